@@ -8,6 +8,7 @@ namespace kerbside {
 
 class Fields;
 class GameObject;
+enum class Keep;
 
 /// Behaviour or data attached to a scene object. A component that content may name, or that a copy of its object
 /// should carry, lists its authored fields in Describe and registers itself with KERBSIDE_COMPONENT (see Fields.h).
@@ -39,7 +40,7 @@ protected:
     virtual void OnDestroyed() {}
     /// The object's world pose has changed since it was last read. Only take note: do not change the scene here.
     virtual void OnMoved() {}
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(Keep /*kept*/) {}
 
     /// Among components, lower runs earlier in a frame or step; equals run in the order in which they started.
     virtual int FrameOrder() const { return 0; }

@@ -154,7 +154,7 @@ void GameObject::SetParent(GameObject* newParent, Keep keep) {
         SetRotation(rotation);
         SetLocalScale(parent ? DivideOr(scale, parent->WorldScale(), localScale) : scale);
     }
-    for (size_t i = 0; i < components.size(); ++i) components[i]->OnParentChanged();
+    for (size_t i = 0; i < components.size(); ++i) components[i]->OnParentChanged(keep);
     RefreshActivity();
 }
 
