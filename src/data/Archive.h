@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "data/state/CityData.h"
+#include "data/state/CommonData.h"
+#include "framework/Singleton.h"
+
+namespace kerbside {
+
+/// The save files: one for the account and one for each city, as JSON under "Archive" in the persistent folder.
+///
+/// Nothing here fails the caller. A write that fails is logged and leaves the old file. A file that cannot be read is
+/// logged and moved aside as "<name>.txt.unreadable", and the defaults take its place.
+class Archive final : public KQBaseCore::Singleton<Archive> {
+public:
+    /// The account, then the current city.
+    void Save();
+    void SaveCommonData();
+    void SaveCityData(const CityData& cd);
+
+    CommonData GetCommonData();
+    /// Null for a city that is not in the table.
+    std::unique_ptr<CityData> GetCityData(int cityId);
+    /// Removes the city's file, if it has one.
+    void DeleteCityData(const t_cityBean& city);
+};
+
+}  // namespace kerbside
