@@ -42,6 +42,7 @@ public:
 
     /// Whether calling it would do anything.
     explicit operator bool() const { return owner.IsAlive(); }
+    ObjectId OwnerId() const { return owner; }
     bool IsOwnedBy(const Object* object) const { return object && owner == object->Id(); }
     bool operator==(const Callback& other) const {
         return method != Method{} && owner == other.owner && method == other.method;
