@@ -56,7 +56,7 @@ public:
     /// They end as cancelled, so they click nothing. Ignored while a real finger is down.
     static void Pinch(Vec2 centre, float pixels);
     static void PressKey(Key key);
-    static void Type(std::string_view text);
+    static void Type(std::string_view typed);
 
     Input();
 

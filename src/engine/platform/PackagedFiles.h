@@ -22,6 +22,8 @@ public:
     /// An absolute path without a closing "/".
     const std::string& Folder() const { return folder; }
     bool Exists(std::string_view path) const;
+    /// In bytes; 0 for a missing file.
+    size_t Size(std::string_view path) const;
     std::optional<std::string> Read(std::string_view path) const;
     /// The paths of all files below a folder ("Window/MainWindow.model"), sorted.
     std::vector<std::string> List(std::string_view below) const;
