@@ -37,6 +37,7 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnMoved() override;
+    void OnLayerChanged() override;
 
     Vec3 center{0};
     bool trigger = false;

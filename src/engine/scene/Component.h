@@ -41,6 +41,7 @@ protected:
     /// The object's world pose has changed since it was last read. Only take note: do not change the scene here.
     virtual void OnMoved() {}
     virtual void OnParentChanged(Keep /*kept*/) {}
+    virtual void OnLayerChanged() {}
 
     /// Among components, lower runs earlier in a frame or step; equals run in the order in which they started.
     virtual int FrameOrder() const { return 0; }

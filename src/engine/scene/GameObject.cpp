@@ -117,6 +117,11 @@ void GameObject::Destroy() {
     });
 }
 
+void GameObject::SetLayer(int value) {
+    if (std::exchange(layer, value) == value) return;
+    for (const auto& component : components) component->OnLayerChanged();
+}
+
 void GameObject::SetActive(bool value) {
     if (activeSelf == value) return;
     activeSelf = value;
