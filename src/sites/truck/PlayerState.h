@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/fsm/FSMSystem.h"
+
+namespace kerbside {
+
+class Player;
+
+/// A state of the truck. Each decides in Act by setting a flag, and switches in the next frame's Reason.
+class PlayerState : public FSMState {
+protected:
+    PlayerState(Player& truck, StateType stateType) : FSMState(stateType), player(truck) {}
+
+    Player& player;  // Owns the state.
+};
+
+}  // namespace kerbside
