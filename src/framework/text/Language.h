@@ -121,6 +121,13 @@ std::string GetLanguageImageName(std::string_view normalName);
 
 }  // namespace LanguageExtension
 
+namespace KQBaseCore::AutoFetchTextLength {
+
+/// The width of plain text in the game's one typeface, in canvas units.
+float FetchWidthWithText(std::string_view text, float fontSize);
+
+}  // namespace KQBaseCore::AutoFetchTextLength
+
 using LanguageExtension::ToLanguageValue;
 
 }  // namespace kerbside
