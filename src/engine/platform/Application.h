@@ -21,7 +21,11 @@ public:
     bool IsPaused() const { return paused; }
 
     /// Ends the program after this frame.
-    void RequestQuit() { quitRequested = true; }
+    void RequestQuit(int withExitCode = 0) {
+        quitRequested = true;
+        exitCode = withExitCode;
+    }
+    int ExitCode() const { return exitCode; }
     bool IsQuitRequested() const { return quitRequested; }
 
     int TargetFrameRate() const { return targetFrameRate; }
@@ -37,7 +41,7 @@ public:
 
 private:
     bool focused = true, paused = false, quitRequested = false, hasQuit = false;
-    int targetFrameRate = 60;
+    int targetFrameRate = 60, exitCode = 0;
 };
 
 }  // namespace kerbside

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/GameObject.h"
+
+namespace kerbside::playtest {
+
+/// The object at "Window/name[/name...]", each name a descendant of the one before. The first is an open window, or
+/// else any active object. Where several match it is the first active one, if any. Null if there is none.
+GameObject* FindControl(std::string_view path);
+/// The same, but it throws a Failure if the control is missing or inactive.
+GameObject& ActiveControl(std::string_view path);
+/// As a screen point.
+Vec2 CentreOf(const GameObject& control);
+
+}  // namespace kerbside::playtest
