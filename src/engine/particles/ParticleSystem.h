@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,7 +67,7 @@ struct ParticleSettings {
     Facing facing = Facing::Camera;
 
     Stamp shape = Stamp::Puff;
-    std::string atlas, sprite;  // A picture in place of the shape.
+    std::string sprite;  // A picture of an atlas, "Atlas/name", in place of the shape.
     std::vector<Color> colors;  // Each particle takes one; white if there are none.
 
     // Factors at evenly spaced moments from birth to death.
@@ -129,10 +129,9 @@ private:
     void OnDisabled() override;
     void OnLateFrame() override;
 
-    template <class Visitor>
-    void ForScope(Scope scope, Visitor visit) const;
-    void Emit(double from, double to);
-    void Spawn(double birth, float share, Vec3 origin);
+    std::vector<ParticleSystem*> SystemsIn(Scope scope) const;
+    void StartEmitting();
+    void Emit(double frameStart);
     void AppendQuads(const Viewpoint& viewpoint, std::vector<Quad>& quads) const;
 
     ParticleSettings settings;
@@ -141,7 +140,8 @@ private:
     bool playing = false, emitting = false;
     double now = 0;        // Seconds that it has played, on its clock.
     double startTime = 0;  // When the first round of this emission begins.
-    Vec3 lastPosition{0};
+    double bursts = 0, dripped = 0;  // How many bursts and single particles this emission has had.
+    std::optional<Vec3> lastPosition;
 };
 
 }  // namespace kerbside

@@ -15,6 +15,7 @@ struct LightSettings {
     float sunElevation = 50;  // Degrees above the horizon.
     float sunHeading = 50;    // The way that shadows fall: 0 is +z, 90 is +x.
     float shadowStrength = 1;
+    float groundLevel = 0;  // Shadows are drawn for what the camera sees above this height.
     Color clearColor = Color::FromHex(0xbfe4ff);
     Color fogColor = Color::FromHex(0xbfe4ff);
     float fogStart = 80, fogEnd = 260;  // Metres in front of the camera.

@@ -11,8 +11,8 @@ namespace kerbside {
 class Mesh;
 class SceneryBatch;
 
-/// Any number of opaque meshes that never move, as one component. They are merged when they are first drawn, at the
-/// pose that the object has then. Each placement is culled by itself, and all that are seen take one draw call, so
+/// Any number of opaque meshes that never move, as one component. They are merged when they are first drawn, and again
+/// if the object was moved. Each placement is culled by itself, and all that are seen take one draw call, so
 /// place a house, a tree or a stretch of road at a time. What lies flat on the ground casts no shadow.
 class StaticScenery final : public Drawable {
 public:
