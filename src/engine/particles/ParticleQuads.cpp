@@ -58,7 +58,7 @@ struct ParticleSystem::Viewpoint {
 
 const Texture& ParticleSystem::GetTexture() const {
     const Sprite* sprite = settings.sprite.empty() ? nullptr : FindSprite(settings.sprite);
-    return sprite ? SpritePage(*sprite) : StampTexture();
+    return sprite ? TextureOf(*sprite) : StampTexture();
 }
 
 void ParticleSystem::AppendCanvasQuads(std::vector<Quad>& quads) const {
