@@ -47,7 +47,7 @@ void main() {
     vec3 lifted = world.xyz + normal * shadowOffset * sqrt(1.0 - min(facing * facing, 0.9));
     shadowPointAndDepth = vec4((worldToShadow * vec4(lifted, 1.0)).xyz * 0.5 + 0.5, dot(depthPlane, world));
 #ifdef FANCY
-    noisePoint = 2.5 * position.xyz * sqrt(rows[0] * rows[0] + rows[1] * rows[1] + rows[2] * rows[2]);
+    noisePoint = 2.5 * position.xyz * sqrt(rows[0] * rows[0] + rows[1] * rows[1] + rows[2] * rows[2]) + 0.4;
     alphaDissolveAdditive = vec3(color.a * tint.a, dissolveUnlitAdditive.xz);
 #endif
 })";
@@ -88,7 +88,8 @@ void main() {
     result = vec4(mix(lit, fogColor, clamp(depth * fogRamp.x + fogRamp.y, 0.0, 1.0)), 1.0);
 #ifdef FANCY
     if (alphaDissolveAdditive.y > 0.0) {
-        float left = 0.7 * Noise(noisePoint) + 0.3 * Noise(noisePoint * 2.7) - mix(0.12, 0.88, alphaDissolveAdditive.y);
+        float noise = 0.7 * Noise(noisePoint) + 0.3 * Noise(noisePoint * 2.7);
+        float left = clamp(1.4 * noise - 0.2, 0.06, 0.94) - alphaDissolveAdditive.y;
         if (left < 0.0) discard;
         result.rgb += 0.2 * (1.0 - smoothstep(0.02, 0.04, left));
     }

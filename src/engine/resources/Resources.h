@@ -9,6 +9,7 @@
 namespace kerbside {
 
 class GameObject;
+class Mesh;
 struct AnimationSet;
 struct Prefab;
 
@@ -24,6 +25,8 @@ GameObject* InstantiateInactive(std::string_view path, GameObject* parent = null
 bool HasModel(std::string_view path);
 /// Null if there is no such model.
 std::shared_ptr<const Prefab> LoadPrefab(std::string_view path);
+/// Null, and logged, if there is no such mesh.
+std::shared_ptr<const Mesh> LoadMesh(std::string_view name);
 /// The clips written as `animations "name"`; null if there are none.
 std::shared_ptr<const AnimationSet> LoadAnimations(std::string_view name);
 

@@ -7,6 +7,8 @@
 
 namespace kerbside {
 
+class Texture;
+
 /// A named picture of an atlas. Sprites live for the whole run, so a plain pointer to one may be kept.
 struct Sprite {
     std::string atlas;  // "Main"
@@ -24,5 +26,8 @@ bool HasSpriteAtlas(std::string_view atlasResource);
 const Sprite* FindSprite(std::string_view atlasResource, std::string_view name);
 /// The same by the form that content uses: "Main/name", or a bare name from the shared atlas "Common".
 const Sprite* FindSprite(std::string_view path);
+
+/// The page that `uv` refers to. Asking for it loads its pixels.
+const Texture& TextureOf(const Sprite& sprite);
 
 }  // namespace kerbside
