@@ -15,6 +15,8 @@ class Graphic;
 class Canvas final : public Widget {
 public:
     static constexpr float kWidth = 1080, kMinHeight = 1920, kMaxHeight = 2520;
+    /// Its place among the cameras: one of a greater depth draws over the interface.
+    static constexpr float kDepth = 10;
 
     /// The running canvas; null if there is none.
     static Canvas* Main();
@@ -38,6 +40,7 @@ private:
 };
 
 /// Whether a touch at that point goes to the interface, and so not to the world behind it.
+/// Many may ask in one frame, so the answer for a point stands until the next.
 bool IsPointerOverInterface(Vec2 screenPoint);
 
 /// Cuts the drawing and the touches of its object and its descendants to its rectangle.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/RectTransform.h"
 
 namespace kerbside {
@@ -33,6 +35,7 @@ private:
     Vec4 padding{0};  // Left, bottom, right, top.
     Justify alignX = Justify::Centre, alignY = Justify::Centre;
     bool fitWidth = false, fitHeight = false;  // Whether the object takes the size of its content.
+    std::vector<RectTransform*> items;         // Only within Rebuild; kept for its memory.
 };
 
 /// Makes a Layout on the parent leave this object alone, as for a background or a badge.

@@ -61,6 +61,7 @@ private:
     Vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f}, sizeDelta{100};
     Vec2 anchorPoint{0}, anchorSpan{0};  // In the parent's space.
     Vec2 anchored{0}, placedAt{0};       // `anchored` holds for as long as the object is still at `placedAt`.
+    Rect toldChildren;                   // The rectangle that the children hang from.
 };
 
 /// The base of the components that work on their object's rectangle.
