@@ -2,8 +2,8 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 
 namespace kerbside {
@@ -38,7 +38,8 @@ Launch LaunchOnCanvas(const ParticleSettings& settings, float share, RandomStrea
     const float spread = allRound ? 180 : settings.emitter == Emitter::Dome ? 90 : settings.spread;
     const Vec3 direction{OnCircle(glm::radians(90 + spread * (2 * share - 1))), 0};
     if (settings.emitter == Emitter::Cone) return {kRight * settings.radius * random.Range(-1.0f, 1.0f), direction};
-    return {direction * settings.radius * (settings.emitter == Emitter::Ring ? 1 : std::sqrt(random.Value())), direction};
+    return {direction * settings.radius * (settings.emitter == Emitter::Ring ? 1 : std::sqrt(random.Value())),
+            direction};
 }
 
 template <class T>
@@ -66,7 +67,7 @@ void ParticleSystem::AppendCanvasQuads(std::vector<Quad>& quads) const {
 }
 
 void ParticleSystem::Submit(DrawList& list) {
-    if (particles.empty() || Owner().GetComponentInParent<Canvas>()) return;
+    if (particles.empty() || Owner().GetComponentInParent<ScreenPass>()) return;
     const size_t first = list.quads.size();
     AppendQuads({list.view.rotation * kRight, list.view.rotation * kUp}, list.quads);
     list.FinishQuads(*this, GetTexture(), first);

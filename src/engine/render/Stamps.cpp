@@ -53,37 +53,42 @@ Texel Paint(Stamp stamp, Vec2 p) {
     const Vec2 folded = glm::abs(p);
     const float falloff = Clamp01(1 - r);
     switch (stamp) {
-        case Stamp::Puff:
-            return {Fill(Cloud(p), 0.06f), Mix(0.86f, 1.0f, Fill(Cloud(p + Vec2(0.1f, -0.2f)), 0.12f))};
-        case Stamp::Glow: return {falloff * falloff * (3 - 2 * falloff)};
-        case Stamp::Disc: return {Fill(r - 0.96f)};
-        case Stamp::Ring: return {Fill(r - 0.96f) * std::max(Fill(0.82f - r), 0.35f * Clamp01((r - 0.5f) / 0.32f))};
-        case Stamp::Star: return {Fill(Star(p)), Mix(0.86f, 1.0f, Fill(Star(p) + 0.09f))};
-        case Stamp::Sparkle:
-            return {std::max(Fill(std::pow(folded.x, 0.58f) + std::pow(folded.y, 0.58f) - 0.97f, 0.04f),
-                             0.5f * falloff * falloff)};
-        case Stamp::Square: return {Fill(glm::length(glm::max(folded - 0.75f, 0.0f)) - 0.2f)};
-        case Stamp::Streak: return {Fill(folded.x - 0.75f * (1 - p.y * p.y), 0.3f) * Clamp01(4 * (1 - folded.y))};
-        case Stamp::Coin: {
-            const float grooves = std::min(std::abs(r - 0.6f) - 0.05f, Stroke(p, {0, -0.26f}, {0, 0.26f}, 0.09f, 0.09f));
-            return {Fill(r - 0.96f), std::min(Mix(1.0f, 0.8f, Fill(grooves)), Mix(0.62f, 1.0f, Fill(r - 0.84f)))};
-        }
-        case Stamp::Heart: {
-            const Vec2 half{folded.x, p.y};
-            return {Fill(Stroke(half, {0.43f, 0.33f}, {0, -0.7f}, 0.5f, 0.12f))};
-        }
-        case Stamp::Drop: return {Fill(Drop(p)), Mix(0.88f, 1.0f, Fill(Circle(p, {-0.18f, -0.3f}, 0.2f)))};
-        case Stamp::Leaf:
-            return {Fill(Circle(folded, {-0.66f, 0}, 1.15f)), Mix(p.x > 0 ? 0.88f : 1.0f, 0.75f, Fill(folded.x - 0.03f))};
-        case Stamp::Bubble:
-            return {std::max(Fill(r - 0.96f) * (0.18f + 0.8f * std::pow(r, 8.0f)), Fill(Circle(p, {-0.36f, 0.4f}, 0.16f)))};
-        case Stamp::Flame: return {Fill(Drop({p.x + 0.09f * (p.y + 1) * std::sin(p.y * 5), p.y}) + 0.04f, 0.07f)};
-        case Stamp::Snore: {
-            const float letter = std::min(Stroke(folded, {0, 0.55f}, {0.48f, 0.55f}, 0, 0),
-                                          Stroke(p, {-0.48f, -0.55f}, {0.48f, 0.55f}, 0, 0));
-            return {Fill(letter - 0.3f), Mix(0.25f, 1.0f, Fill(letter - 0.17f))};
-        }
-        case Stamp::Rays: return {falloff * Mix(Clamp01(0.5f + 2 * std::sin(12 * std::atan2(p.x, p.y))), 1.0f, falloff * falloff)};
+    case Stamp::Puff: return {Fill(Cloud(p), 0.06f), Mix(0.86f, 1.0f, Fill(Cloud(p + Vec2(0.1f, -0.2f)), 0.12f))};
+    case Stamp::Glow: return {falloff * falloff * (3 - 2 * falloff)};
+    case Stamp::Disc: return {Fill(r - 0.96f)};
+    case Stamp::Ring: return {Fill(r - 0.96f) * std::max(Fill(0.82f - r), 0.35f * Clamp01((r - 0.5f) / 0.32f))};
+    case Stamp::Star: return {Fill(Star(p)), Mix(0.86f, 1.0f, Fill(Star(p) + 0.09f))};
+    case Stamp::Sparkle:
+        return {std::max(Fill(std::pow(folded.x, 0.58f) + std::pow(folded.y, 0.58f) - 0.97f, 0.04f),
+                         0.5f * falloff * falloff)};
+    case Stamp::Square: return {Fill(glm::length(glm::max(folded - 0.75f, 0.0f)) - 0.2f)};
+    case Stamp::Streak: return {Fill(folded.x - 0.75f * (1 - p.y * p.y), 0.3f) * Clamp01(4 * (1 - folded.y))};
+    case Stamp::Coin: {
+        const float grooves = std::min(std::abs(r - 0.6f) - 0.05f, Stroke(p, {0, -0.26f}, {0, 0.26f}, 0.09f, 0.09f));
+        return {Fill(r - 0.96f), std::min(Mix(1.0f, 0.8f, Fill(grooves)), Mix(0.62f, 1.0f, Fill(r - 0.84f)))};
+    }
+    case Stamp::Heart: {
+        const Vec2 half{folded.x, p.y};
+        return {Fill(Stroke(half, {0.43f, 0.33f}, {0, -0.7f}, 0.5f, 0.12f))};
+    }
+    case Stamp::Drop: return {Fill(Drop(p)), Mix(0.88f, 1.0f, Fill(Circle(p, {-0.18f, -0.3f}, 0.2f)))};
+    case Stamp::Gem: {
+        const float outline =
+            std::max({p.y - 0.72f, 0.7f * (folded.x + p.y) - 0.86f, 0.77f * folded.x - 0.64f * p.y - 0.58f});
+        const bool central = folded.x < 0.33f * (p.y + 0.9f);
+        const float facet = (p.y > 0.26f ? 0.9f : 0.78f) + (central ? 0.1f : 0);
+        return {Fill(outline), Mix(0.5f, facet, Fill(outline + 0.1f))};
+    }
+    case Stamp::Bubble:
+        return {std::max(Fill(r - 0.96f) * (0.18f + 0.8f * std::pow(r, 8.0f)), Fill(Circle(p, {-0.36f, 0.4f}, 0.16f)))};
+    case Stamp::Flame: return {Fill(Drop({p.x + 0.09f * (p.y + 1) * std::sin(p.y * 5), p.y}) + 0.04f, 0.07f)};
+    case Stamp::Snore: {
+        const float letter = std::min(Stroke(folded, {0, 0.55f}, {0.48f, 0.55f}, 0, 0),
+                                      Stroke(p, {-0.48f, -0.55f}, {0.48f, 0.55f}, 0, 0));
+        return {Fill(letter - 0.3f), Mix(0.25f, 1.0f, Fill(letter - 0.17f))};
+    }
+    case Stamp::Rays:
+        return {falloff * Mix(Clamp01(0.5f + 2 * std::sin(12 * std::atan2(p.x, p.y))), 1.0f, falloff * falloff)};
     }
     return {0};
 }
@@ -97,7 +102,8 @@ struct StampSheet {
             for (int x = 0; x < kSide; ++x) {
                 const Vec2 p = (Vec2(x % kCell, y % kCell) + 0.5f - kCell / 2.0f) * kTexel;
                 const bool inMargin = std::max(std::abs(p.x), std::abs(p.y)) > 1;
-                const Texel texel = inMargin ? Texel{0} : Paint(static_cast<Stamp>(y / kCell * kColumns + x / kCell), p);
+                const Texel texel =
+                    inMargin ? Texel{0} : Paint(static_cast<Stamp>(y / kCell * kColumns + x / kCell), p);
                 const float grey = texel.brightness * texel.alpha;
                 out = std::ranges::copy(ToRgba8({grey, grey, grey, texel.alpha}), out).out;
             }

@@ -21,7 +21,7 @@ enum class Stamp {
     Coin,
     Heart,
     Drop,
-    Leaf,
+    Gem,
     Bubble,
     Flame,
     Snore,
@@ -29,7 +29,7 @@ enum class Stamp {
 };
 constexpr auto EnumNames(Stamp) {
     return std::array{"puff", "glow",  "disc", "ring", "star",   "sparkle", "square", "streak",
-                      "coin", "heart", "drop", "leaf", "bubble", "flame",   "snore",  "rays"};
+                      "coin", "heart", "drop", "gem",  "bubble", "flame",   "snore",  "rays"};
 }
 
 /// Painted when it is first asked for.

@@ -18,7 +18,8 @@ using Item = DrawList::MeshItem;
 constexpr size_t kVerticesWorthACall = 5000;
 constexpr int kShadowMapUnit = 1;
 // With the default colours these add up to white on level ground.
-constexpr float kAmbientLevel = 0.57f, kSunLevel = 0.77f;
+constexpr float kSkyLevel = 0.57f, kSunLevel = 0.77f;
+constexpr float kBounceLevel = 0.75f;  // More than real ground gives, so that walls stay cheerful.
 
 struct QuadVertex {
     Vec3 position;
@@ -72,8 +73,8 @@ void UseLit(gl::Program& program, const View& view) {
     Set(program, "depthPlane", Vec4(view.forward, -glm::dot(view.forward, view.eye)));
     Set(program, "toSun", -view.sunDirection);
     Set(program, "sunLight", Linear(light.sun, kSunLevel * light.sunStrength));
-    Set(program, "skyLight", Linear(light.sky, kAmbientLevel * light.ambientStrength));
-    Set(program, "groundLight", Linear(light.ground, kAmbientLevel * light.ambientStrength));
+    Set(program, "skyLight", Linear(light.sky, kSkyLevel * light.ambientStrength));
+    Set(program, "groundLight", Linear(light.ground, kBounceLevel * light.ambientStrength));
     Set(program, "nightGlow", Vec4(Rgb(light.glowColor), light.nightGlow));
     Set(program, "fogColor", Rgb(light.fogColor));
     glUniform2f(program.Uniform("fogRamp"), fog.x, fog.y);
@@ -132,7 +133,8 @@ void WorldPass::Batch(const DrawList& list) {
     groups.clear();
     std::map<std::tuple<const Mesh*, bool, bool>, size_t> groupOf;
     for (const Item& item : list.opaque) {
-        const auto [entry, isNew] = groupOf.try_emplace({item.mesh, item.dissolve > 0, IsMirrored(item)}, groups.size());
+        const auto [entry, isNew] =
+            groupOf.try_emplace({item.mesh, item.dissolve > 0, IsMirrored(item)}, groups.size());
         if (isNew) groups.emplace_back();
         groups[entry->second].push_back(&item);
     }
@@ -166,7 +168,10 @@ void WorldPass::DrawGroup(const Group& group, bool Item::*wanted) {
     for (const Item* item : group) {
         if (!(item->*wanted)) continue;
         const Mat4 rows = glm::transpose(item->matrix);
-        copies.push_back({{rows[0], rows[1], rows[2]}, item->tint, item->dissolve, item->unlit ? 1.0f : 0.0f,
+        copies.push_back({{rows[0], rows[1], rows[2]},
+                          item->tint,
+                          item->dissolve,
+                          item->unlit ? 1.0f : 0.0f,
                           item->additive ? 1.0f : 0.0f});
     }
     const Item& first = *group.front();
@@ -207,7 +212,8 @@ void WorldPass::DrawShadowMap(const DrawList& list) {
 }
 
 void WorldPass::DrawOpaque(const DrawList& list) {
-    const auto dissolving = std::ranges::stable_partition(groups, [](const Group& each) { return each[0]->dissolve == 0; });
+    const auto dissolving =
+        std::ranges::stable_partition(groups, [](const Group& each) { return each[0]->dissolve == 0; });
     UseLit(plainProgram, list.view);
     for (const Group& group : std::span(groups.begin(), dissolving.begin())) DrawGroup(group, &Item::seen);
     mergedBuffers.Draw(mergedSeenStart, merged.Indices().size() - mergedSeenStart);
@@ -220,7 +226,8 @@ void WorldPass::DrawOpaque(const DrawList& list) {
 
 void WorldPass::DrawBlended(DrawList& list) {
     using Blended = DrawList::Blended;
-    std::ranges::stable_sort(list.blended, {}, [](const Blended& each) { return std::pair(each.order, -each.distance); });
+    std::ranges::stable_sort(list.blended, {},
+                             [](const Blended& each) { return std::pair(each.order, -each.distance); });
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
