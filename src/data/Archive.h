@@ -4,7 +4,7 @@
 
 #include "data/state/CityData.h"
 #include "data/state/CommonData.h"
-#include "framework/Singleton.h"
+#include "framework/base/Singleton.h"
 
 namespace kerbside {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/tables/Beans.h"
-#include "framework/Singleton.h"
+#include "framework/base/Singleton.h"
 
 namespace kerbside {
 

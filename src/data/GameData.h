@@ -8,7 +8,7 @@
 #include "data/state/CityData.h"
 #include "data/state/CommonData.h"
 #include "engine/core/Callback.h"
-#include "framework/Singleton.h"
+#include "framework/base/Singleton.h"
 
 namespace kerbside {
 

@@ -30,5 +30,12 @@ GameObject& DropSlotFor(Vec3 position);
 
 /// The site that the truck is repairing; null anywhere else.
 FixBuild* RepairSite();
+/// The same, if it has a point at which to fetch building parts.
+FixBuild* SiteWithParts();
+
+/// A new copy of an effect, at its parent's origin, for the caller to destroy. Null if there is no such effect.
+GameObject* LoadEffect(std::string_view name, GameObject* parent = nullptr);
+/// Plays a pooled effect once.
+void PlayEffect(std::string_view name, GameObject& parent, Vec3 localPosition, float scale);
 
 }  // namespace kerbside::street

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "framework/Singleton.h"
+#include "framework/base/Singleton.h"
 
 namespace kerbside {
 

@@ -84,6 +84,7 @@ public:
 private:
     static constexpr float kFade = 0.06f;
 
+    void OnConstructed() override;
     void UpdateSpeed(float dt) override;
 
     int suckingCount = 0;

@@ -19,7 +19,7 @@ public:
     ~CleanerManager() override;
 
     /// Makes the cleaner of that table row, waiting in the truck. Null for an id that is no kind of cleaner.
-    Cleaner* genCleaner(int id);
+    Cleaner* genCleaner(int cleanerId);
     // A city's crew. Temporary and normal cleaners are made one every tenth of a second.
     void ProduceTempCleaner();
     void ProducePowerCleaner();
@@ -60,7 +60,7 @@ private:
     void OnCreated() override;
     void OnPhysicsStep() override;
     void OnLateFrame() override;
-    void onCleanerLvChanged();
+    void OnDestroyed() override;
     void OnBuildIngEnded(const std::string& buildingName);
     void AddNormalCleaner();
 

@@ -59,8 +59,8 @@ public:
     /// Lifts the piece, once enough cleaners are there.
     void OnCleanerArrive(Cleaner& cleaner);
     void SuckByMagicCleaner(MagicCleaner& mc);
-    /// Stops a lift that is under way, where it is.
-    void CancelLift();
+    /// Takes the piece off its cleaner's head, and moves and turns it into a place in its area over its work time.
+    void SlideTo(Vec3 position, Vec3 angles, Action onArrived = {});
     /// Every cleaner lets go and moves on. They stay listed, for the coins.
     void ReleaseCleaners();
     /// Releases the cleaners and has the piece collected, which ends it.

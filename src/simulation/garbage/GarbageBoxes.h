@@ -27,6 +27,7 @@ private:
 /// The assigner box: cleaners get their work from the areas that it overlaps.
 class ColliderPlayerForGarbage final : public GarbageAreaFinder {
 public:
+    std::vector<Collider*> CheckCarColliderGarbageAreaDIY() const;
     /// The roadside areas, then those of building sites.
     std::vector<Collider*> CheckCarColliderGarbageArea() const;
     /// Whether a piece waits in one of the roadside areas.

@@ -35,6 +35,8 @@ public:
 private:
     /// The objects below the area that are named like pieces.
     std::vector<GameObject*> Templates() const;
+    const GameObject* DrawTemplate() const;
+    Vec3 DrawPlace() const;
     Routine RefillLater();
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,16 +40,16 @@ public:
     Garbage* AssiginGarbageToCleaner(Cleaner& cleaner, int type = kAnyType);
     Garbage* SearchGarbagesToCleaner(const Cleaner& cleaner, int type = kAnyType) const;
     Garbage* AssignGarbageToCleaner(Cleaner& cleaner, Garbage* target);
-    void CandidateToTarget(std::string_view areaName, int id);
+    void CandidateToTarget(std::string_view areaName, int index);
     /// Makes a target a candidate again. Its cleaners must have let go of it.
     void ResetGarbage(Garbage& garbage);
     /// Collects a finished target.
-    void TargetToDestroy(int id);
+    void TargetToDestroy(int index);
 
     GarbageEditorSetting* GetGarbageArea(std::string_view name) const;
     /// In the order of the area's children.
     std::vector<Garbage*> GetCandidateGarbages(std::string_view areaName) const;
-    Garbage* GetCandidateGarbages(std::string_view areaName, int id) const;
+    Garbage* GetCandidateGarbages(std::string_view areaName, int index) const;
     /// Those of every area.
     std::vector<Garbage*> GetCandidateGarbages() const;
     int CandidateCount(std::string_view areaName) const;
@@ -73,8 +74,9 @@ private:
     };
 
     void OnFrame() override;
+    void OnDestroyed() override;
     void onGarbageDestroy(std::string_view evtId, const Payload& paras);
-    const GarbageArea* FindArea(std::string_view name) const;
+    std::span<const Owned<Garbage>> CandidatesOf(std::string_view areaName) const;
     void AddCandidate(Owned<Garbage> garbage);
     void Forget(void (Garbage::*end)());
     Garbage* searchTargetGarbages(const Cleaner& cleaner) const;
@@ -84,6 +86,7 @@ private:
     Pieces targetGarbages;                  // In the order in which they were taken.
     std::vector<Handle<Garbage>> stepping;  // The targets at the start of this frame.
     int registeredCount = 0;
+    bool isListening = false;
 };
 
 }  // namespace kerbside
