@@ -165,6 +165,7 @@ public:
     void Finish() override;
     void Pause() override;
     void Resume() override;
+    void ExpireParts() override;
 
 protected:
     Composite(std::string name, std::initializer_list<Child> actions, std::string_view ifEmpty,

@@ -78,6 +78,7 @@ public:
     /// Advances to the clock's reading. True once it is done.
     virtual bool Update() = 0;
     virtual void Finish();
+    virtual void ExpireParts() {}
 
 protected:
     explicit Tween(std::string name) : tweenName(std::move(name)) {}

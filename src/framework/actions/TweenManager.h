@@ -54,6 +54,7 @@ private:
         Owned<Tween> tween;
 
         bool IsRunning() const { return tween && target; }
+        bool RunsOn(Target object) const { return IsRunning() && target == object.object; }
     };
 
     int FrameOrder() const override;

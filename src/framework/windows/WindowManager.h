@@ -58,7 +58,7 @@ public:
     WindowResType ResType() const { return WindowResType::ResourceModel; }
 
 private:
-    /// A show on its way: what was asked for, and the window once there is one.
+    /// A show on its way: what was asked for, and where its window is to come from.
     struct WindowRequest {
         std::string name;
         bool isCache = false;
@@ -75,6 +75,8 @@ private:
 
     WindowResSource FindSource(std::string_view name);
     Window* Complete(const WindowRequest& request, GameObject* model);
+    /// Opens a window on the model, or destroys the model. True if there is now a window of that name.
+    bool MakeWindow(const std::string& name, GameObject* model);
     void PutOnLayer(Window& window, std::string_view layerName);
 
     Handle<GameObject> canvas;
