@@ -118,10 +118,7 @@ void ParticleSystem::AppendQuads(const Viewpoint& viewpoint, std::vector<Quad>& 
         Color color = material.Tint() * Sample(s.colorOverLife, progress, Color{});
         if (!s.colors.empty()) color = color * s.colors[own.Next() % s.colors.size()];
         color.a *= Sample(s.alphaOverLife, progress, 1.0f);
-        quads.push_back({{{{centre - x - y, uv.min, color},
-                           {centre - x + y, {uv.min.x, uv.max.y}, color},
-                           {centre + x + y, uv.max, color},
-                           {centre + x - y, {uv.max.x, uv.min.y}, color}}}});
+        quads.push_back(Quad::Around(centre, x, y, uv, color));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/ui/Sprite.h"
 
 namespace kerbside {
 namespace {
@@ -47,7 +48,8 @@ float ParticleSystem::Length(Scope scope) const {
     for (const ParticleSystem* system : SystemsIn(scope)) {
         const ParticleSettings& each = system->settings;
         if (!system->Emits()) continue;
-        longest = std::max(longest, each.delay + (each.rate > 0 ? each.duration : 0) + std::max(each.life.x, each.life.y));
+        longest =
+            std::max(longest, each.delay + (each.rate > 0 ? each.duration : 0) + std::max(each.life.x, each.life.y));
     }
     return longest;
 }
@@ -143,6 +145,7 @@ void ParticleSystem::Describe(Fields& fields) {
     fields("alphaOverLife", settings.alphaOverLife);
     fields("colorOverLife", settings.colorOverLife);
     if (!fields.IsReading()) return;
+    if (!settings.sprite.empty() && !FindSprite(settings.sprite)) fields.Fail("there is no sprite " + settings.sprite);
     if (settings.rate < 0 || settings.burst < 0) fields.Fail("rate and burst cannot be negative");
     if (settings.life.x <= 0 || settings.life.y <= 0) fields.Fail("life must be above 0");
 }

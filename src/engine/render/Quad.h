@@ -13,6 +13,15 @@ struct Quad {
         Vec2 uv{0};
         Color color;
     };
+
+    /// `x` and `y` lead from the centre to the right and the top edge.
+    static Quad Around(Vec3 centre, Vec3 x, Vec3 y, Rect uv, Color color) {
+        return {{{{centre - x - y, uv.min, color},
+                  {centre - x + y, {uv.min.x, uv.max.y}, color},
+                  {centre + x + y, uv.max, color},
+                  {centre + x - y, {uv.max.x, uv.min.y}, color}}}};
+    }
+
     std::array<Corner, 4> corners;  // Bottom left, top left, top right, bottom right.
 };
 
