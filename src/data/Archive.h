@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 
 #include "data/state/CityData.h"
 #include "data/state/CommonData.h"
@@ -12,7 +13,7 @@ namespace kerbside {
 ///
 /// Nothing here fails the caller. A write that fails is logged and leaves the old file. A file that cannot be read is
 /// logged and moved aside as "<name>.txt.unreadable", and the defaults take its place.
-class Archive final : public KQBaseCore::Singleton<Archive> {
+class Archive final : public Singleton<Archive> {
 public:
     /// The account, then the current city.
     void Save();
@@ -24,6 +25,14 @@ public:
     std::unique_ptr<CityData> GetCityData(int cityId);
     /// Removes the city's file, if it has one.
     void DeleteCityData(const t_cityBean& city);
+
+private:
+    template <class Model>
+    Model ReadFile(const std::string& path, Model (*parse)(std::string_view));
+    void WriteFile(const std::string& path, std::string_view text);
+    bool MoveAside(const std::string& path);
+
+    std::set<std::string> inTheWay;  // Unreadable files that could not be moved yet. Nothing is written over them.
 };
 
 }  // namespace kerbside

@@ -14,7 +14,7 @@ template <class Row>
 using Rows = std::vector<const Row*>;
 
 /// The queries over the tables. A query for one row gives null when there is none.
-class BeanManager final : public KQBaseCore::Singleton<BeanManager> {
+class BeanManager final : public Singleton<BeanManager> {
 public:
     // By id.
     const t_cityBean* GetCityBean(int cityId) const;

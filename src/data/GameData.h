@@ -15,7 +15,7 @@ namespace kerbside {
 class Payload;
 
 /// The root of the game's state: the account, the current city, and the signals through which others follow them.
-class GameData final : public KQBaseCore::Singleton<GameData> {
+class GameData final : public Singleton<GameData> {
 public:
     GameData();
 
@@ -26,6 +26,8 @@ public:
     BigCityData& CurrentWorld();
 
     bool CheckCollectedGarbageContained(std::string_view path) const;
+    /// What EventID::OnGarbageDestroy leads to. A piece counts once in its city, however often it is reported.
+    void RecordCollectedPiece(GarbageData piece);
     int GetGarbageWorthCoin(int weight, float extroRatio);
 
     /// No piece waiting at the site has a priority below this one.
@@ -57,8 +59,8 @@ public:
     Signal<const std::string&> OnWonBuildingsChanged;
 
 private:
-    void RecordCollected(const Payload& payload);
-    void RecordDistance(const Payload& payload);
+    void RecordCollected(std::string_view evtId, const Payload& payload);
+    void RecordDistance(std::string_view evtId, const Payload& payload);
 };
 
 }  // namespace kerbside

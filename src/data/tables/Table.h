@@ -27,13 +27,14 @@ public:
     bool isLoad = false;
 
 protected:
-    AnyTable(int id, std::string_view tableName) : tableId(id), name(tableName) {}
-
-private:
     struct Added {
         int id;
         bool isNew;
     };
+
+    AnyTable(int id, std::string_view tableName) : tableId(id), name(tableName) {}
+
+private:
     virtual void Clear() = 0;
     virtual Added ReadRow(DataInputStream& reader) = 0;
 

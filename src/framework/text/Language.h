@@ -110,7 +110,11 @@ enum class LanguageType {
     NEW_WORLD = 1013,
     FREE_GEMS = 1014,
     GEMS_NOT_ENOUGH = 1015,
+    PURCHASE_SUCCESSFUL = 1016,
 };
+
+/// The first and last id of each run of keys above. The content compiler wants a text for every one.
+constexpr int kLanguageIdRuns[][2] = {{1, 22}, {100, 133}, {135, 158}, {500, 506}, {1000, 1016}};
 
 namespace LanguageExtension {
 

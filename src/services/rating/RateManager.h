@@ -25,6 +25,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnPromptDue();
 };
 
 }  // namespace kerbside
