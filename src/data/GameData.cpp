@@ -1,0 +1,121 @@
+#include "data/GameData.h"
+
+#include <algorithm>
+
+#include "data/Archive.h"
+#include "data/BeanManager.h"
+#include "engine/core/Log.h"
+#include "framework/events/EventDispatcher.h"
+#include "framework/events/EventManager.h"
+#include "game/GameCenter.h"
+#include "services/analytics/AnalyticsEventID.h"
+#include "simulation/garbage/Garbage.h"
+#include "simulation/garbage/GarbageManager.h"
+
+namespace kerbside {
+namespace {
+
+/// Progress is reported for each piece below this total, and then at its multiples.
+constexpr int kProgressInterval = 20;
+
+}  // namespace
+
+GameData::GameData() {
+    EventDispatcher& events = EventDispatcher::Instance();
+    events.AddListener(EventID::OnGarbageDestroy, this, &GameData::RecordCollected);
+    events.AddListener(EventID::OnDistanceTravelled, this, &GameData::RecordDistance);
+}
+
+void GameData::Init() {
+    if (isInit) return;
+    commonData = Archive::Instance().GetCommonData();
+    curCityData = Archive::Instance().GetCityData(commonData.CurCityId());
+    isInit = true;
+}
+
+BigCityData& GameData::CurrentWorld() {
+    return curCityData ? curCityData->bigCityData() : commonData.GetBigCityData(commonData.CurBigCityId());
+}
+
+bool GameData::CheckCollectedGarbageContained(std::string_view path) const {
+    if (!curCityData) return false;
+    const std::vector<GarbageData>& collected = curCityData->dataModel().GarbageCollected;
+    return std::ranges::find(collected, path, &GarbageData::path) != collected.end();
+}
+
+void GameData::RecordCollected(std::string_view /*evtId*/, const Payload& payload) {
+    const Garbage* garbage = payload[0].AsObject<Garbage>();
+    if (garbage) RecordCollectedPiece({garbage->path, garbage->belongBuildingName});
+}
+
+void GameData::RecordCollectedPiece(GarbageData piece) {
+    if (!curCityData || CheckCollectedGarbageContained(piece.path)) return;
+    std::vector<GarbageData>& collected = curCityData->dataModel().GarbageCollected;
+    collected.push_back(std::move(piece));
+    const int inCity = static_cast<int>(collected.size());
+    int& total = commonData.DataSource().TotalCollectedCount;
+    total = std::max(SaturatingAdd(total, 1), inCity);
+    curCityData->OnGarbageCollected(inCity);
+    if (total < kProgressInterval || total % kProgressInterval == 0) {
+        EventDispatcher::Instance().DispatchEvent(AnalyticsEventID::Progress, {fmt::format("Count_{}", total)});
+    }
+}
+
+void GameData::RecordDistance(std::string_view /*evtId*/, const Payload& payload) {
+    if (curCityData) curCityData->SetDistanceTravelled(payload[0].AsFloat());
+}
+
+int GameData::GetGarbageWorthCoin(int weight, float extroRatio) {
+    const int level = CurrentWorld().EarningLv();
+    const t_earnLevelBean* earning = BeanManager::Instance().GetEarnLevelBean(level);
+    if (!earning) {
+        log::Error("The earnLevel table has no row {}", level);
+        return 0;
+    }
+    const int worth = ToInt(BufferData::GetADBufferMultyCoin() * static_cast<float>(int64_t{weight} * earning->m_coinBase));
+    return ToInt(static_cast<float>(worth) * extroRatio);
+}
+
+bool GameData::IsDIYGarbageAllCollectedByPriority(const std::string& belongName, double priority) const {
+    return std::ranges::none_of(GarbageManager::Instance().GetCandidateGarbages(belongName),
+                                [priority](const Garbage* piece) { return piece->garbageData->m_priority < priority; });
+}
+
+bool GameData::IsDIYGarbageAllCollectedByIndex(const std::string& belongName, int index) const {
+    int total = 0, rest = 0;
+    GarbageManager::Instance().GetGarbageProgress(belongName, total, rest);
+    return total - rest >= index;
+}
+
+bool GameData::IsDIYGarbageAllCollected(const std::string& belongName) const {
+    const GarbageManager& garbage = GarbageManager::Instance();
+    return garbage.CandidateCount(belongName) + garbage.TargetCount() == 0;
+}
+
+bool GameData::IsDIYGarbageAllCollected() const {
+    const t_cityBean* city = BeanManager::Instance().GetCityBean(commonData.CurCityId());
+    if (!city || !curCityData) return false;
+    const std::vector<std::string>& sites = curCityData->dataModel().fixBuildings;
+    return std::ssize(sites) >= city->m_garbageDIYAreaCount &&
+           std::ranges::all_of(sites, [this](const std::string& site) { return IsDIYGarbageAllCollected(site); });
+}
+
+bool GameData::IsDIYDecorationAllSet() const {
+    const t_cityBean* city = BeanManager::Instance().GetCityBean(commonData.CurCityId());
+    if (!city || !curCityData) return false;
+    int64_t chosen = 0;
+    for (const FixDecorationBean& site : curCityData->dataModel().fixDecorations) chosen += std::ssize(site.listDecoration);
+    return chosen >= city->m_DecorationNumber;
+}
+
+bool GameData::IsCurCityGarbageAllCollected() {
+    if (GameCenter::Instance().IsGameFinished) return true;
+    if (!IsDIYGarbageAllCollected() || !IsDIYDecorationAllSet()) return false;
+    LastCityIdWhenCompleted = commonData.CurCityId();
+    log::Error("this.curCityData.GarbageCollected.Count:{}", curCityData->dataModel().GarbageCollected.size());
+    EventDispatcher::Instance().DispatchEvent(EventID::OnCurCityCollectGarbageFinished);
+    EventManager::Instance().PostNotification(NotificationKey::OnGameFinishNotification, LastCityIdWhenCompleted);
+    return true;
+}
+
+}  // namespace kerbside
