@@ -57,6 +57,7 @@ public:
     /// The named state has reached its end. A looping one raises it each time round.
     Signal<const std::string&> onCompleted;
 
+    /// clips (a list of sets), play (the default state), speed, realTime.
     void Describe(Fields& fields) override;
 
 private:

@@ -38,14 +38,12 @@ std::optional<std::string> ReadBytes(std::string_view path);
 /// Forgets the models read so far and the meshes that no object shows. Call it when leaving a large scene.
 void UnloadUnused();
 
-// For tests and tools. What is added hides the file of the same path, until ResetGlobals.
+// For tests. What is added hides the file of the same path, until ResetGlobals.
 
 void AddBytes(std::string_view path, std::string bytes);
 /// `build` fills in each new copy's root, which is inactive meanwhile.
 void AddModel(std::string_view path, std::function<void(GameObject& root)> build);
 void AddAnimations(std::string_view name, AnimationSet animations);
-/// Reads files from another folder; with an empty name, from none.
-void SetFolder(std::string folder);
 
 }  // namespace Resources
 }  // namespace kerbside

@@ -69,6 +69,8 @@ private:
 struct Named {
     std::string name;
     Value value;
+
+    bool operator==(const Named&) const = default;
 };
 
 /// Null if the record lacks the name.
@@ -79,5 +81,7 @@ void Set(Record& record, std::string_view name, Value value);
 /// Hashes that are the same on every machine; for cache keys and random seeds.
 uint64_t HashBytes(std::string_view bytes);
 uint64_t CombineHashes(uint64_t a, uint64_t b);
+uint64_t HashOf(const List& list);
+uint64_t HashOf(const Record& record);
 
 }  // namespace kerbside::content
