@@ -47,7 +47,7 @@ T Value::As(Where where, std::string_view name) const {
     } else {
         if (const double* number = IfNumber()) return T(static_cast<float>(*number));
         const List* list = IfList();
-        if (!list || list->size() != T::length()) Refuse(where, name, fmt::format("{} numbers", T::length()));
+        if (!list || std::ssize(*list) != T::length()) Refuse(where, name, fmt::format("{} numbers", T::length()));
         T vector{0};
         for (int i = 0; i < T::length(); ++i) vector[i] = (*list)[i].template As<float>(where, name);
         return vector;
