@@ -54,6 +54,7 @@ T Sample(const std::vector<T>& keys, float progress, T ifNone) {
 
 struct ParticleSystem::Viewpoint {
     Vec3 right = kRight, up = kUp;
+    std::optional<Vec3> eye;  // Of a perspective camera.
     bool onCanvas = false;
 };
 
@@ -69,7 +70,8 @@ void ParticleSystem::AppendCanvasQuads(std::vector<Quad>& quads) const {
 void ParticleSystem::Submit(DrawList& list) {
     if (particles.empty() || Owner().GetComponentInParent<ScreenPass>()) return;
     const size_t first = list.quads.size();
-    AppendQuads({list.view.rotation * kRight, list.view.rotation * kUp}, list.quads);
+    const View& view = list.view;
+    AppendQuads({view.rotation * kRight, view.rotation * kUp, view.orthographic ? std::nullopt : std::optional(view.eye)}, list.quads);
     list.FinishQuads(*this, GetTexture(), first);
 }
 
@@ -118,7 +120,12 @@ void ParticleSystem::AppendQuads(const Viewpoint& viewpoint, std::vector<Quad>& 
         Color color = material.Tint() * Sample(s.colorOverLife, progress, Color{});
         if (!s.colors.empty()) color = color * s.colors[own.Next() % s.colors.size()];
         color.a *= Sample(s.alphaOverLife, progress, 1.0f);
-        quads.push_back(Quad::Around(centre, x, y, uv, color));
+
+        // A flat picture would be sliced by the ground and by walls. Nearer and smaller, it looks the same and is whole.
+        const Vec3 eye = viewpoint.eye.value_or(centre);
+        const float nearer = viewpoint.eye && !level ? half + s.inFront * scale : 0;
+        const float shrink = std::max(1 - nearer / std::max(Distance(eye, centre), 1.0f), 0.2f);
+        quads.push_back(Quad::Around(Mix(eye, centre, shrink), x * shrink, y * shrink, uv, color));
     }
 }
 

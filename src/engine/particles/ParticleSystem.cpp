@@ -138,6 +138,7 @@ void ParticleSystem::Describe(Fields& fields) {
     fields("spin", settings.spin);
     fields("tumble", settings.tumble);
     fields("facing", settings.facing);
+    fields("inFront", settings.inFront);
     fields("shape", settings.shape);
     fields("sprite", settings.sprite);
     fields("colors", settings.colors);

@@ -65,6 +65,7 @@ struct ParticleSettings {
     Vec2 spin{0};      // Degrees a second.
     float tumble = 0;  // Flips a second, as of a coin or confetti.
     Facing facing = Facing::Camera;
+    float inFront = 0;  // They show through whatever lies less than this before them.
 
     Stamp shape = Stamp::Puff;
     std::string sprite;  // A picture of an atlas, "Atlas/name", in place of the shape.
