@@ -23,14 +23,11 @@ GlWindow::~GlWindow() {
 
 std::unique_ptr<GlWindow> GlWindow::Open(const std::string& title) {
     constexpr int kTallest = 1280, kShortest = 320;
+    // Left to itself, SDL falls back on a driver that shows nothing. Wayland cannot work without that variable.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     std::unique_ptr<GlWindow> opened(new GlWindow);
-    // Without a display SDL falls back on a driver that shows nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw StartError("no display: it needs an X11 or Wayland desktop");
-    }
 
     SDL_Rect display{0, 0, 0, kTallest};
     SDL_GetDisplayUsableBounds(0, &display);
