@@ -6,6 +6,7 @@
 #include "contentc/language/Functions.h"
 #include "contentc/language/Program.h"
 #include "contentc/models/Primitives.h"
+#include "contentc/tables/Csv.h"
 #include "engine/platform/PackagedFiles.h"
 
 namespace kerbside::content {
@@ -42,18 +43,22 @@ bool RegisterStep(Step step) {
     return true;
 }
 
-Build::Build(Files sourceFiles, std::string cacheFolder) : sources(std::move(sourceFiles)), cache(std::move(cacheFolder)) {}
+Build::Build(Files sourceFiles, std::string cacheFolder)
+    : sources(std::move(sourceFiles)), cache(std::move(cacheFolder)) {}
 
 bool Build::Run(const std::vector<std::string_view>& onlySteps) {
     // Steps see what this run has written, never what an earlier one left behind.
     SetGlobal(std::make_unique<PackagedFiles>("/nonexistent"));
 
     const auto readTable = [this](const std::string& name, Where where) {
-        const std::string* text = Source("tables/" + name + ".csv");
-        if (!text) Fail(where, "there is no table \"{}\"", name);
-        return ParseTable(*text);
+        const auto source = sources.find("tables/" + name + ".csv");
+        if (source == sources.end()) Fail(where, "there is no tables/{}.csv", name);
+        List rows;
+        for (Csv::Row& row : ReadCsv(source->first, source->second).rows) rows.emplace_back(std::move(row.cells));
+        return Value(std::move(rows));
     };
-    const auto files = std::make_shared<Program>(Program::Host{readTable, IsReserved, [this](const Error& error) { Report(error); }});
+    const auto files =
+        std::make_shared<Program>(Program::Host{readTable, IsReserved, [this](const Error& error) { Report(error); }});
     program = files;
     for (const std::string_view path : Sources("", ".kerb")) Try([&] { files->AddFile(path, *Source(path)); });
     if (errors.empty()) statements = files->Run();

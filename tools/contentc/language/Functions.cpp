@@ -19,10 +19,12 @@ Value Itemwise(const Value& left, const Value& right, Where where, const Functio
     }
     const List *a = left.IfList(), *b = right.IfList();
     if ((!a && !b) || (a && b && a->size() != b->size())) {
-        Fail(where, "cannot calculate with {:.60} and {:.60} (++ joins lists and texts)", left.ToText(), right.ToText());
+        Fail(where, "cannot calculate with {:.60} and {:.60} (++ joins lists and texts)", left.ToText(),
+             right.ToText());
     }
     List result((a ? a : b)->size());
-    for (size_t i = 0; i < result.size(); ++i) result[i] = Itemwise(a ? (*a)[i] : left, b ? (*b)[i] : right, where, function);
+    for (size_t i = 0; i < result.size(); ++i)
+        result[i] = Itemwise(a ? (*a)[i] : left, b ? (*b)[i] : right, where, function);
     return result;
 }
 
@@ -65,7 +67,9 @@ struct Call {
     T At(size_t index) const {
         return values[index].As<T>(Place(), expression.name.text);
     }
-    double Number(size_t index, double fallback = 0) const { return index < values.size() ? At<double>(index) : fallback; }
+    double Number(size_t index, double fallback = 0) const {
+        return index < values.size() ? At<double>(index) : fallback;
+    }
     std::string Text(size_t index) const { return At<std::string>(index); }
     const List& Items(size_t index) const {
         if (!values[index].IfList()) At<List>(index);
@@ -130,7 +134,9 @@ Value Polar(const Call& call) {
 
 Value Length(const Call& call) {
     const Value& whole = call.values[0];
-    return Count(whole.IfText() ? whole.IfText()->size() : whole.IfRecord() ? whole.IfRecord()->size() : call.Items(0).size());
+    return Count(whole.IfText()     ? whole.IfText()->size()
+                 : whole.IfRecord() ? whole.IfRecord()->size()
+                                    : call.Items(0).size());
 }
 
 Value Slice(const Call& call) {
@@ -169,7 +175,8 @@ Value IndexOf(const Call& call) {
 Value Spread(const Call& call) {
     List items = *Range(0, call.At<int>(2), 1, call.Place()).IfList();
     const double last = static_cast<double>(items.size()) - 1;
-    for (Value& item : items) item = Blend(call.values[0], call.values[1], last > 0 ? *item.IfNumber() / last : 0.5, call.Place());
+    for (Value& item : items)
+        item = Blend(call.values[0], call.values[1], last > 0 ? *item.IfNumber() / last : 0.5, call.Place());
     return items;
 }
 
@@ -231,7 +238,8 @@ Value FromHue(const Call& call) {
 }
 
 Value Rand(const Call& call) {
-    const Value low = call.values.size() == 2 ? call.values[0] : 0.0, high = call.values.empty() ? 1.0 : call.values.back();
+    const Value low = call.values.size() == 2 ? call.values[0] : 0.0,
+                high = call.values.empty() ? 1.0 : call.values.back();
     return Itemwise(low, high, call.Place(), [&](double a, double b) { return a + (b - a) * call.Draw(); });
 }
 
@@ -248,9 +256,9 @@ Value Shuffle(const Call& call) {
 
 Value TypeOf(const Call& call) {
     const Value& value = call.values[0];
-    const std::pair<const void*, const char*> types[] = {
-        {value.IfNumber(), "number"}, {value.IfText(), "text"},     {value.IfColor(), "color"},
-        {value.IfList(), "list"},     {value.IfRecord(), "record"}, {value.IfDefinition(), "def"}};
+    const std::pair<const void*, const char*> types[] = {{value.IfNumber(), "number"}, {value.IfText(), "text"},
+                                                         {value.IfColor(), "color"},   {value.IfList(), "list"},
+                                                         {value.IfRecord(), "record"}, {value.IfDefinition(), "def"}};
     for (const auto& [found, name] : types) {
         if (found) return std::string(name);
     }
@@ -332,31 +340,6 @@ const std::unordered_map<std::string_view, BuiltIn>& BuiltIns() {
     return table;
 }
 
-/// Takes one row off the front of a CSV text.
-std::vector<std::string> ReadRow(std::string_view& text) {
-    std::vector<std::string> cells(1);
-    bool quoted = false;
-    for (char previous = 0; !text.empty();) {
-        const char letter = text[0];
-        text.remove_prefix(1);
-        if (letter == '\n' && !quoted) break;
-        if (letter == '"') {
-            if (!quoted && previous == '"') cells.back() += '"';
-            quoted = !quoted;
-        } else if (letter == ',' && !quoted) {
-            cells.emplace_back();
-        } else {
-            cells.back() += letter;
-        }
-        previous = letter;
-    }
-    for (std::string& cell : cells) {
-        cell.erase(cell.find_last_not_of(" \r") + 1);
-        cell.erase(0, cell.find_first_not_of(' '));
-    }
-    return cells;
-}
-
 }  // namespace
 
 Value Operate(Operator operation, const Value& left, const Value& right, Where where) {
@@ -377,7 +360,8 @@ Value Operate(Operator operation, const Value& left, const Value& right, Where w
     case Operator::Divide: return Itemwise(left, right, where, std::divides{});
     case Operator::Modulo: break;
     }
-    return Itemwise(left, right, where, [](double a, double b) { return a - std::abs(b) * std::floor(a / std::abs(b)); });
+    return Itemwise(left, right, where,
+                    [](double a, double b) { return a - std::abs(b) * std::floor(a / std::abs(b)); });
 }
 
 Value Index(const Value& whole, const Value& key, Where where) {
@@ -410,28 +394,6 @@ Value CallBuiltIn(const Expression& call, const List& arguments, Chance& chance)
         Fail(call.where, "{} cannot take {} value(s)", call.name.text, arguments.size());
     }
     return function.run({call, arguments, chance});
-}
-
-Value ParseTable(std::string_view text) {
-    std::vector<std::string> columns;
-    List rows;
-    while (!text.empty()) {
-        if (text[0] == '#' || text[0] == '\n') {
-            text.remove_prefix(std::min(text.find('\n'), text.size() - 1) + 1);
-        } else if (columns.empty()) {
-            columns = ReadRow(text);
-        } else {
-            std::vector<std::string> cells = ReadRow(text);
-            cells.resize(columns.size());
-            Record row;
-            for (size_t i = 0; i < columns.size(); ++i) {
-                const std::optional<double> number = ParseNumber(cells[i]);
-                row.push_back({columns[i], number ? Value(*number) : Value(cells[i])});
-            }
-            rows.emplace_back(std::move(row));
-        }
-    }
-    return rows;
 }
 
 }  // namespace kerbside::content

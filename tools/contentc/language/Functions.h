@@ -30,7 +30,4 @@ bool IsBuiltIn(std::string_view function);
 /// Runs the built-in function that `call` names.
 Value CallBuiltIn(const Expression& call, const List& arguments, Chance& chance);
 
-/// The rows of a CSV text as records, named by its first row. Cells that look like numbers are numbers.
-Value ParseTable(std::string_view text);
-
 }  // namespace kerbside::content
