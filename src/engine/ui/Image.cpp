@@ -89,6 +89,11 @@ void Image::Describe(Fields& fields) {
     DescribeSprite(fields, sprite);
     spriteOnly |= sprite && fields.IsReading();
     fields("spriteOnly", spriteOnly);
+    if (fields.Has("nativeSize")) {
+        bool nativeSize = false;
+        fields("nativeSize", nativeSize);
+        if (nativeSize) SetNativeSize();
+    }
     fields("keepAspect", keepAspect);
     fields("face", shape.face);
     fields("radius", shape.radius);

@@ -71,7 +71,8 @@ vec4 PaintShape(vec2 point, float pixel) {
     vec3 rgb = color.rgb;
     if (trim.x > 0.0) {
         float lip = 1.0 - Inside(Box(point - vec2(0.0, trim.x), inner + vec2(pixel, 0.0), radius), pixel);
-        rgb = mix(rgb, rgb * mix(vec3(0.8), rgb, 0.22), point.y < 0.0 ? lip : 0.0);
+        float pale = min(rgb.r, min(rgb.g, rgb.b));
+        rgb = mix(rgb, rgb * mix(vec3(0.76 + 0.14 * pale * pale), rgb, 0.15), point.y < 0.0 ? lip : 0.0);
     }
     if (trim.y > 0.0) {
         float band = min(0.2 * inner.y, 9.0);

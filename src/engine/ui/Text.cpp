@@ -39,7 +39,7 @@ void Text::SetFit(TextFit value) {
 
 void Text::Changed() {
     layout.reset();
-    if (fit == TextFit::GrowWidth) Transform().SetWidth(PreferredWidth());
+    if (fit == TextFit::GrowWidth) Transform().SetWidth(std::min(PreferredWidth(), maxWidth));
     if (fit == TextFit::GrowHeight) Transform().SetHeight(PreferredHeight());
 }
 
@@ -74,7 +74,8 @@ const TextLayout& Text::Lines() const {
     const Vec2 room = layoutSize + kSlack;
     lines.Break(fit == TextFit::Wrap || fit == TextFit::GrowHeight ? room.x : INFINITY, lineSpacing);
 
-    if (fit == TextFit::Shrink && lines.size.x > room.x) lines.scale = std::max(room.x / lines.size.x, kSmallestScale);
+    const bool shrinks = fit == TextFit::Shrink || fit == TextFit::GrowWidth;
+    if (shrinks && lines.size.x > room.x) lines.scale = std::max(room.x / lines.size.x, kSmallestScale);
     while (fit == TextFit::Wrap && lines.scale > kSmallestScale &&
            (lines.splitsWord || (lines.lineWidths.size() > 1 && lines.size.y * lines.scale > room.y))) {
         lines.scale *= kShrinkStep;
@@ -116,6 +117,7 @@ void Text::Describe(Fields& fields) {
     fields("align", align);
     fields("verticalAlign", verticalAlign);
     fields("fit", fit);
+    fields("maxWidth", maxWidth);
     fields("outline", outline);
     fields("drop", drop);
     fields("outlineColor", outlineColor);

@@ -16,7 +16,7 @@ enum class TextFit {
     Shrink,      // Keeps its lines, and gets smaller if they are too wide.
     Wrap,        // Breaks lines at the width, and gets smaller if they are too high.
     Overflow,    // Ignores the size.
-    GrowWidth,   // Sets the width to that of the text.
+    GrowWidth,   // Sets the width to that of the text, up to `maxWidth`; beyond that it gets smaller.
     GrowHeight,  // Breaks lines at the width and sets the height.
 };
 constexpr auto EnumNames(TextAlign) {
@@ -75,7 +75,7 @@ private:
     void Changed();
 
     std::string text;
-    float fontSize = 40, lineSpacing = 1;
+    float fontSize = 40, lineSpacing = 1, maxWidth = 1e6f;
     TextAlign align = TextAlign::Centre;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     TextFit fit = TextFit::Shrink;

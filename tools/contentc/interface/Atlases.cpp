@@ -67,8 +67,9 @@ Atlases Gather(Build& build) {
             if (sprite->Has("from")) return;
             sprite->Allow({"svg", "size", "border"});
             const auto size = sprite->Get<Vec2>("size");
-            const std::string svg =
+            std::string svg =
                 fmt::format(R"(<svg viewBox="0 0 {} {}">{}</svg>)", size.x, size.y, sprite->Get<std::string>("svg"));
+            std::ranges::replace(svg, '\'', '"');
             Add(atlases, sprite->At<std::string>(0), sprite->At<std::string>(1), Drawing(expander, svg, sprite->where))
                 .border = sprite->Get("border", Vec4{0});
         });
