@@ -51,7 +51,7 @@ TEST(Atlases, BadContentIsRefusedWithItsPlace) {
         {"a.kerb", "model \"w\"\n    Image sprite=\"B/b\"", "a.kerb:2: "},
     };
     for (const auto& [path, source, error] : cases) {
-        Build build({{"palette.kerb", kPalette}, {path, source}});
+        Build build(Build::Files{{"palette.kerb", kPalette}, {path, source}});
         build.Run();
         EXPECT_THAT(build.Errors(), testing::Contains(StartsWith(error))) << source;
     }
