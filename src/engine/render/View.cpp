@@ -74,6 +74,9 @@ View::View(const Camera& camera, Vec2 lastShadowSize)
       frustum(worldToClip),
       light(camera.IsStudio() ? StudioLight(camera) : Lighting::Current()),
       sunDirection(light.SunDirection()) {
+    // The fog keeps back from a camera high above the ground, or a view of the whole town would be all haze.
+    light.fogStart += std::min(std::abs(eye.y - light.groundLevel), (light.fogEnd - light.fogStart) / 2);
+
     if (light.shadowStrength <= 0 || light.sunStrength <= 0 || -sunDirection.y < kLowestSun) return;
     shadow = FitShadowVolume(camera, light, lastShadowSize);
     shadowFrustum.emplace(shadow->worldToClip);
