@@ -115,7 +115,8 @@ void WindowManager::SendWindowMessage(std::string_view windowName, int msgId, co
 }
 
 bool WindowManager::ISWindowActive(std::string_view windowName) const {
-    return IsWindowOpen(windowName) && GetWindow(windowName)->rootObj->IsActiveSelf();
+    const GameObject* root = IsWindowOpen(windowName) ? GetWindow(windowName)->rootObj.Get() : nullptr;
+    return root && root->IsActiveSelf();
 }
 
 bool WindowManager::CheckSubpageWindowIsOpen() const {
