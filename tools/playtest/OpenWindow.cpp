@@ -31,6 +31,7 @@ constexpr Opener kOpeners[] = {
          Show(window, {}, WindowLayer::Msg);
          TipWindow::Toast("Not enough coins");
      }},
+    {"UpdateWindow", [](Session&, std::string_view window) { Show(window, {"2.0.0"}); }},
 };
 
 void Open(Session& session, const Arguments& arguments) {
