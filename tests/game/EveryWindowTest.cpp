@@ -1,0 +1,52 @@
+#include <gmock/gmock.h>
+
+#include "data/GameData.h"
+#include "engine/platform/Settings.h"
+#include "engine/resources/Resources.h"
+#include "framework/windows/WindowManager.h"
+#include "playtest/Session.h"
+#include "support/LogCapture.h"
+
+namespace kerbside {
+namespace {
+
+using testing::Each;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(EveryWindow, FindsAllItsControlsInItsModel) {
+    const auto windows = WindowManager::Instance().WindowInfos();
+    for (const auto& [name, info] : windows) {
+        SCOPED_TRACE(name);
+        if (!info.type && !Resources::HasModel("Window/" + info.resName)) continue;  // Only its name exists.
+        ResetGlobals();
+        playtest::Session game;
+        LogCapture log;
+        EXPECT_NO_THROW(game.Run("open " + name + "\nwait 1"));
+        EXPECT_THAT(log.errors, Each(Not(HasSubstr("finds no control"))));
+    }
+}
+
+TEST(UpdateWindow, ContinueOnlyRemembersTheVersion) {
+    playtest::Session game;
+    game.Run("open UpdateWindow\nwait 1\ntap UpdateWindow/ContinueBtn");
+    EXPECT_EQ(Settings::Get().GetText("OldVersion"), "2.0.0");
+    EXPECT_FALSE(WindowManager::Instance().IsWindowOpen("UpdateWindow"));
+}
+
+TEST(UpdateWindow, RestartTradesTheWorldsForDiamonds) {
+    playtest::Session game;
+    game.Run("open UpdateWindow\nwait 1");
+    const int diamonds = GameData::Instance().commonData.DiamondCount();
+    GameData::Instance().CurrentWorld().AddCoins(123456);
+    game.Run("tap UpdateWindow/RestartBtn");
+    EXPECT_FALSE(game.IsRunning());
+
+    game.Restart();
+    game.Wait(2);
+    EXPECT_EQ(GameData::Instance().commonData.DiamondCount(), diamonds + 1000);
+    EXPECT_LT(GameData::Instance().CurrentWorld().CoinCount(), 123456);
+}
+
+}  // namespace
+}  // namespace kerbside
