@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/particles/ParticleSystem.h"
-#include "engine/platform/AppInfo.h"
 #include "engine/platform/MemoryStorage.h"
+#include "engine/platform/PackagedFiles.h"
 #include "engine/platform/Settings.h"
 #include "engine/resources/Resources.h"
 #include "framework/effects/KQEffictManager.h"
@@ -81,7 +81,7 @@ TEST(Cipher, MatchesTheAes256ExampleOfFips197) {
 
 TEST(Cipher, RoundTripsUnderTheConfiguredKeyAndRefusesBadInput) {
     const std::string key(32, 'k');
-    AppInfo::Get().Override("cipherKey", key);
+    PackagedFiles::Get().Override("app.json", R"({"cipherKey": ")" + key + R"("})");
     for (const std::string text : {"", "sixteen letters!", "垃圾 café"}) EXPECT_EQ(Decipher(*Encrypt(text), key), text);
 
     LogCapture log;
