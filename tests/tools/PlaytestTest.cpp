@@ -78,5 +78,13 @@ TEST(Playtest, AQuitSavesAndAKillDoesNot) {
     EXPECT_TRUE(Settings::Get().Has("quit"));
 }
 
+TEST(Playtest, ARestartKeepsTheSavesAndMovesTheClock) {
+    Session session({.now = {2026, 5, 1, 12}});
+    Settings::Get().SetInt("kept", 1);
+    session.Restart(3600);
+    EXPECT_TRUE(Settings::Get().Has("kept"));
+    EXPECT_EQ(DateTime::Now().ToText(), "2026-05-01 13:00:00");
+}
+
 }  // namespace
 }  // namespace kerbside::playtest
