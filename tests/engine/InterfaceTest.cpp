@@ -208,6 +208,7 @@ TEST_F(Interface, AGridSkipsInactiveChildrenAndGrowsToHoldTheRest) {
     EXPECT_THAT(grid.Owner().Child(3)->Position(), IsAt(50, -85));
 }
 
+// The text tests hold for any typeface, and for the even widths that stand in where none has been compiled.
 TEST_F(Interface, TextWrapsBetweenWordsAndShrinksToFit) {
     auto& text = Box(canvas, {}, {Text::MeasureWidth("sweep the", 40), 500}).Owner().AddComponent<Text>();
     text.SetFit(TextFit::Wrap);
