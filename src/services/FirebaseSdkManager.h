@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ParseNumber.h"
 #include "engine/core/Payload.h"
 #include "framework/base/Singleton.h"
-#include "services/ParseNumber.h"
 #include "services/outside/OutsideServices.h"
 
 namespace kerbside {

@@ -1,23 +1,14 @@
 #pragma once
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ParseNumber.h"
 #include "playtest/Session.h"
 
 namespace kerbside::playtest {
-
-/// The whole of `text` as a number, or nothing.
-template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
-    T number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return number;
-}
 
 /// The words after a command's name. Asking for one that is missing or malformed throws a Failure.
 class Arguments {

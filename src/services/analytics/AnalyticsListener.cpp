@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParseNumber.h"
 #include "framework/events/EventDispatcher.h"
-#include "services/ParseNumber.h"
 #include "services/analytics/AnalyticsSenders.h"
 
 namespace kerbside {

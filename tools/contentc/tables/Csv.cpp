@@ -1,7 +1,7 @@
 #include "contentc/tables/Csv.h"
 
 #include "contentc/language/Expression.h"
-#include "services/ParseNumber.h"
+#include "engine/core/ParseNumber.h"
 
 namespace kerbside::content {
 namespace {
