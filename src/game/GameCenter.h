@@ -58,6 +58,7 @@ public:
     void ChangeBigCity(int bigCityId);
     /// Leaves the city without loading another.
     void JumpToGarbageDeal(int dealType);
+    /// Starts the current world over and goes to the first city of all.
     void ReGame();
     /// Starts the current world over. Coins, levels and diamonds stay.
     void ClearAllGameDataWithoutSpecialData();
@@ -113,21 +114,20 @@ private:
 
     bool loadBattleScene();
     void loadRoadPath();
-    void loadCar();
+    bool loadCar();
     void loadCamera();
     void RestoreRepairSites();
-    void RecoverFromMissingCity();
+    void RestoreDecorations();
     void TearDownCity();
     void ShowLoadingScreen();
 
     /// The object "DIY_Building/<buildName><suffix>" of the city.
     GameObject* FindSiteObject(std::string_view buildName, std::string_view suffix = {}) const;
+    void HideSiteTrigger(std::string_view buildName) const;
     FixDecoration* TargetDecoration() const;
     Routine GlideToSiteAfter(float seconds);
-    void GlideToCityPoint(std::string_view pointName, bool isIndependentUpdate, float time, Action callBack);
 
     Owned<Player> ownedPlayer;
-    Handle<GameObject> pathObj;
     Handle<RoadPath> road;
     Handle<GameObject> cameraNormalTrans, cameraLookTrans;
     Handle<CameraFollow> cf;

@@ -38,7 +38,7 @@ public:
 
     // The shop's free diamonds
 
-    /// Seconds until they can be claimed; 0 when they can. A claim time that cannot be read, or that lies ahead, is
+    /// Seconds until they can be claimed; 0 when they can. A claim time that cannot be read is
     /// replaced by now.
     static double SecondsUntilFreeDiamonds();
     /// Tells the main window when they can be claimed: now, or once the day is over.

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <deque>
-#include <vector>
+#include <optional>
 
+#include "framework/util/ObjectPool.h"
 #include "framework/windows/Window.h"
 
 namespace kerbside {
@@ -30,12 +31,11 @@ private:
     };
 
     void showCurrencyFly(int currency, Vec3 start, Vec3 end);
-    GameObject* TakeIcon(int currency);
     void Land(int serial);
 
     Ui<GameObject> ui_Coin{this, "Coin"};
     Ui<GameObject> ui_Diamond{this, "Diamond"};
-    std::vector<Handle<GameObject>> coinPool, diamondPool;  // An icon is free while it is inactive.
+    std::optional<ObjectPool> coinPool, diamondPool;
     std::deque<Flight> flights;
     int lastSerial = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ private:
     };
 
     void OnCreated() override;
+    std::optional<LayerRow> ParseLayerRow(const std::string& text) const;
     void ShowScaffold(bool isShow);
     void ShowTool(bool isShow);
 

@@ -64,6 +64,8 @@ public:
     /// Switches the target site's trigger off and forgets the site.
     void ReleaseTarget();
 
+    /// Shows or hides what is seen only while driving.
+    void ShowMoveObj(bool isShown);
     void ShowSpeedLineEffect();
     void HideSpeedLineEffect();
     void ShowSpeedUpEffect();
