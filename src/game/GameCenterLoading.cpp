@@ -132,11 +132,11 @@ bool GameCenter::loadBattleScene() {
     cityScene->SetRotation(kNoRotation);
 
     for (const std::string& name : account.DataSource().OwnBuildings) {
+        HideSiteTrigger(name);
         GameObject* building = FindSiteObject(name);
         if (!building) continue;
         building->SetActive(true);
         if (auto* animation = building->GetComponent<BuildingAnimBase>()) animation->StartAnimation(true, {});
-        HideSiteTrigger(name);
     }
     BuildDemolitionManager::Instance().InitBuildDemolition(*cityScene);
     return true;

@@ -1,0 +1,65 @@
+#include "windows/tutorial/GuideManager.h"
+
+#include <gtest/gtest.h>
+
+#include "data/GameData.h"
+#include "engine/core/Time.h"
+
+namespace kerbside {
+namespace {
+
+using enum GuideStepType;
+
+class Guide : public testing::Test {
+protected:
+    Guide() {
+        GuideManager::OnGuideBegin().Add(&window, [this](GuideStepType step) { begun.push_back(step); });
+    }
+
+    Object window;
+    std::vector<GuideStepType> begun;
+    std::vector<std::string>& finished = GameData::Instance().commonData.DataSource().CurrentGuideStep;
+};
+
+TEST_F(Guide, StepsTakeTurnsAndHoldThePauseUntilTheLastHasEnded) {
+    for (const GuideStepType step : {Slots, LevelUp, LevelUp}) GuideManager::BeginGuide(step);
+    EXPECT_EQ(begun, std::vector{Slots});
+    GuideManager::EndGuide(Slots);
+    GuideManager::EndGuide(Slots);
+    EXPECT_EQ(GuideManager::currentType(), LevelUp);
+    EXPECT_EQ(Time::Scale(), 0);
+    GuideManager::EndGuide(LevelUp);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(begun, (std::vector{Slots, LevelUp}));
+    EXPECT_EQ(finished, (std::vector<std::string>{"4", "2"}));
+    EXPECT_FALSE(GuideManager::CanShowGuide(Slots));
+}
+
+TEST_F(Guide, ADroppedStepResumesTheGameAndCanComeAgain) {
+    GuideManager::BeginGuide(LevelUp);
+    GuideManager::DropGuide();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(finished.empty());
+    GuideManager::BeginGuide(LevelUp);
+    EXPECT_EQ(begun, (std::vector{LevelUp, LevelUp}));
+}
+
+TEST_F(Guide, EndingAWaitingStepLeavesTheRunningOneAlone) {
+    GuideManager::BeginGuide(Slots);
+    GuideManager::BeginGuide(LevelUp);
+    GuideManager::EndGuide(LevelUp);
+    EXPECT_EQ(GuideManager::currentType(), Slots);
+    GuideManager::EndGuide(Slots);
+    EXPECT_FALSE(GuideManager::isOnGuide());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Guide, TheHitTestGoesByTheTrueCornersAndExcludesTheBorder) {
+    const std::array<Vec3, 4> diamond{{{0, -2, 0}, {-2, 0, 0}, {0, 2, 0}, {2, 0, 0}}};
+    EXPECT_TRUE(GuideManager::IsPointInRectangle({0.5f, 0.5f}, diamond));
+    EXPECT_FALSE(GuideManager::IsPointInRectangle({1, 1}, diamond));
+    EXPECT_FALSE(GuideManager::IsPointInRectangle({1.5f, 1.5f}, diamond));
+}
+
+}  // namespace
+}  // namespace kerbside
