@@ -4,10 +4,18 @@
 
 #include <algorithm>
 
+#include "data/tables/GameDataManager.h"
 #include "framework/windows/TipWindow.h"
 #include "framework/windows/WindowManager.h"
 #include "framework/windows/WindowNames.h"
+#include "game/GameCenter.h"
+#include "game/currency/CurrencyFlyWindow.h"
+#include "game/currency/PickedWindows.h"
 #include "playtest/Command.h"
+#include "sites/build/Demolition.h"
+#include "sites/decoration/UIChooseDiyBuildingWindow.h"
+#include "sites/repair/PlayerFixState.h"
+#include "sites/truck/Player.h"
 
 namespace kerbside::playtest {
 namespace {
@@ -18,6 +26,44 @@ void Show(std::string_view window, const Payload& data = {}, std::string_view la
     if (!windows.IsWindowOpen(window)) windows.ShowWindow(window, false, layer, {}, data);
 }
 
+void OpenDemolition(Session&, std::string_view window) {
+    auto& building = GameObject::Create("Sample building").AddComponent<DemolitionBuild>();
+    building.buildLife = building.buildLifeMax = 40;
+    BuildDemolitionManager::Instance().demolitionBuild = &building;
+    Show(window, {}, WindowLayer::Basic);
+}
+
+void OpenBuildingOffer(Session&, std::string_view window) {
+    const auto& buildings = GameDataManager::Instance().t_buildingContainer.getList();
+    const auto forSale = std::ranges::find_if(buildings, [](const auto* row) { return row->m_bufferType != 0; });
+    if (forSale != buildings.end()) Show(window, {(*forSale)->m_name});
+}
+
+void OpenCoinLabel(Session&, std::string_view window) {
+    const Player* truck = GameCenter::Instance().player.Get();
+    WindowManager::Instance().SendWindowMessage(window, CoinPickedWindow::kShowCoins,
+                                                {1250, truck ? truck->obj->Position() : Vec3{0}});
+}
+
+void OpenCoinFlight(Session&, std::string_view window) {
+    WindowManager::Instance().SendWindowMessage(window, CurrencyFlyWindow::kFly,
+                                                {CurrencyFlyWindow::kCoins, Vec3{0}, nullptr, 100, Vec3{-450, 850, 0}});
+}
+
+/// Waits for the truck to reach a repair site, and opens the fan of its first decoration.
+void OpenChooser(Session& session, std::string_view window) {
+    constexpr double kLongestDrive = 60, kCameraSeconds = 3.2;
+    const auto site = []() -> const FixDecoration* {
+        const Player* truck = GameCenter::Instance().player.Get();
+        return truck && truck->CurrentFixState() ? truck->CurrentFixState()->fixDecoration.Get() : nullptr;
+    };
+    if (session.WaitUntil(site, kLongestDrive)) session.Wait(kCameraSeconds);
+    if (!site() || site()->listDecorationData.empty()) throw Failure("the truck reached no site with decorations");
+    const auto& decoration = site()->listDecorationData.front();
+    WindowManager::Instance().SendWindowMessage(window, UIChooseDiyBuildingWindow::kOpenFan,
+                                                {decoration.name, 1, site()->ButtonPosition(decoration)});
+}
+
 struct Opener {
     std::string_view window;
     void (*open)(Session&, std::string_view window);
@@ -25,12 +71,17 @@ struct Opener {
 
 /// The windows that need more than to be shown on "hud" with no data, in alphabetical order.
 constexpr Opener kOpeners[] = {
+    {"BuildDemolitionWindow", OpenDemolition},
+    {"BuildWindow", OpenBuildingOffer},
+    {"CoinPickedWindow", OpenCoinLabel},
+    {"CurrencyFlyWindow", OpenCoinFlight},
     {"LoginWindow", [](Session&, std::string_view window) { Show(window, {}, WindowLayer::SceneChange); }},
     {"TipWindow",
      [](Session&, std::string_view window) {
          Show(window, {}, WindowLayer::Msg);
          TipWindow::Toast("Not enough coins");
      }},
+    {"UIChooseDiyBuildingWindow", OpenChooser},
     {"UpdateWindow", [](Session&, std::string_view window) { Show(window, {"2.0.0"}); }},
 };
 
