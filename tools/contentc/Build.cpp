@@ -46,10 +46,7 @@ bool RegisterStep(Step step) {
 Build::Build(Files sourceFiles, std::string cacheFolder)
     : sources(std::move(sourceFiles)), cache(std::move(cacheFolder)) {}
 
-bool Build::Run(const std::vector<std::string_view>& onlySteps) {
-    // Steps see what this run has written, never what an earlier one left behind.
-    SetGlobal(std::make_unique<PackagedFiles>("/nonexistent"));
-
+bool Build::Evaluate() {
     const auto readTable = [this](const std::string& name, Where where) {
         const auto source = sources.find("tables/" + name + ".csv");
         if (source == sources.end()) Fail(where, "there is no tables/{}.csv", name);
@@ -66,7 +63,13 @@ bool Build::Run(const std::vector<std::string_view>& onlySteps) {
         if (IsTopLevelKind(statement.kind)) continue;
         Report(statement.where, fmt::format("\"{}\" means nothing at the top level of a file", statement.kind));
     }
-    if (!errors.empty()) return false;
+    return errors.empty();
+}
+
+bool Build::Run(const std::vector<std::string_view>& onlySteps) {
+    if (!Evaluate()) return false;
+    // Steps see what this run has written, never what an earlier one left behind.
+    SetGlobal(std::make_unique<PackagedFiles>("/nonexistent"));
 
     for (const Step& step : Steps()) {
         if (onlySteps.empty() || std::ranges::count(onlySteps, step.name) > 0) Try([&] { step.run(*this); });

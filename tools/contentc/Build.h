@@ -29,7 +29,9 @@ public:
     /// Without a cache folder nothing is kept between runs.
     explicit Build(Files sourceFiles, std::string cacheFolder = {});
 
-    /// Evaluates the .kerb files and runs every step, or those named. False if anything was wrong.
+    /// Works out the statements of the .kerb files. False if anything was wrong.
+    bool Evaluate();
+    /// Evaluates, then runs every step, or those named.
     bool Run(const std::vector<std::string_view>& onlySteps = {});
 
     // Sources

@@ -4,6 +4,7 @@
 
 #include "contentc/Build.h"
 #include "contentc/Disk.h"
+#include "contentc/models/Inspect.h"
 #include "engine/core/Globals.h"
 
 namespace kerbside::content {
@@ -28,7 +29,8 @@ bool ShowErrors(const Build& build) {
 /// Changes whenever a run could give something other than what the output folder holds.
 std::string Stamp(const Build::Files& sources, const std::string& output) {
     uint64_t hash = std::filesystem::last_write_time(KERBSIDE_BUILD_FOLDER "/contentc").time_since_epoch().count();
-    for (const auto& [path, bytes] : sources) hash = CombineHashes(hash, CombineHashes(HashBytes(path), HashBytes(bytes)));
+    for (const auto& [path, bytes] : sources)
+        hash = CombineHashes(hash, CombineHashes(HashBytes(path), HashBytes(bytes)));
     for (const std::string& path : ListFiles(output)) hash = CombineHashes(hash, HashBytes(path));
     return std::to_string(hash);
 }
@@ -53,7 +55,12 @@ bool Compile(const Build::Files& sources) {
 bool Run(const std::vector<std::string>& arguments) {
     const Build::Files sources = ReadSources(KERBSIDE_CONTENT_FOLDER);
     if (arguments.empty()) return Compile(sources);
-    throw std::runtime_error("usage: contentc [--stats [PREFIX...] | --preview THING... FILE.png]; see docs/content.md");
+    const auto rest = std::span(arguments).subspan(1);
+    if (arguments[0] == "--stats") return ShowErrors(PrintStats(sources, rest));
+    if (arguments[0] == "--preview" && arguments.back().ends_with(".png"))
+        return ShowErrors(WritePreview(sources, rest));
+    throw std::runtime_error(
+        "usage: contentc [--stats [PREFIX...] | --preview THING... FILE.png]; see docs/content.md");
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ struct LightSettings {
 
     /// The way that sunlight travels.
     Vec3 SunDirection() const { return FromEuler({sunElevation, sunHeading, 0}) * kForward; }
+    /// How much linear light falls on a surface that faces each source.
+    Vec3 SunLight() const;
+    Vec3 SkyLight() const;
+    Vec3 GroundLight() const;
 };
 
 /// Lights the whole scene. Of those that are running, the one enabled last holds.

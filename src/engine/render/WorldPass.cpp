@@ -17,9 +17,6 @@ using Item = DrawList::MeshItem;
 
 constexpr size_t kVerticesWorthACall = 5000;
 constexpr int kShadowMapUnit = 1;
-// With the default colours these add up to white on level ground.
-constexpr float kSkyLevel = 0.57f, kSunLevel = 0.77f;
-constexpr float kBounceLevel = 0.75f;  // More than real ground gives, so that walls stay cheerful.
 
 struct QuadVertex {
     Vec3 position;
@@ -41,10 +38,6 @@ bool CanMerge(const Item& item) {
 
 Vec3 Rgb(Color color) {
     return {color.r, color.g, color.b};
-}
-
-Vec3 Linear(Color color, float strength) {
-    return glm::pow(Rgb(color), Vec3{2.2f}) * strength;
 }
 
 /// The slope and offset of the line that is 0 at `from` and 1 at `to`.
@@ -72,9 +65,9 @@ void UseLit(gl::Program& program, const View& view) {
     Set(program, "worldToClip", view.worldToClip);
     Set(program, "depthPlane", Vec4(view.forward, -glm::dot(view.forward, view.eye)));
     Set(program, "toSun", -view.sunDirection);
-    Set(program, "sunLight", Linear(light.sun, kSunLevel * light.sunStrength));
-    Set(program, "skyLight", Linear(light.sky, kSkyLevel * light.ambientStrength));
-    Set(program, "groundLight", Linear(light.ground, kBounceLevel * light.ambientStrength));
+    Set(program, "sunLight", light.SunLight());
+    Set(program, "skyLight", light.SkyLight());
+    Set(program, "groundLight", light.GroundLight());
     Set(program, "nightGlow", Vec4(Rgb(light.glowColor), light.nightGlow));
     Set(program, "fogColor", Rgb(light.fogColor));
     glUniform2f(program.Uniform("fogRamp"), fog.x, fog.y);

@@ -8,7 +8,7 @@
 namespace kerbside::content {
 namespace {
 
-constexpr float kSharpestSmoothBend = 0.45f;  // A cosine.
+constexpr float kSharpestSmoothBend = 0.25f;  // A cosine.
 
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
