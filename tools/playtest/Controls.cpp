@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -64,6 +65,11 @@ GameObject& ActiveControl(std::string_view path) {
     if (!control) throw Failure(fmt::format("there is no {}", path));
     if (!control->IsActiveInHierarchy()) throw Failure(fmt::format("{} is inactive", path));
     return *control;
+}
+
+bool CanBeTapped(const GameObject& control) {
+    const auto* button = control.GetComponent<Button>();
+    return button && button->IsRunning() && button->IsInteractable() && Canvas::ControlAt(CentreOf(control)) == &control;
 }
 
 Vec2 CentreOf(const GameObject& control) {

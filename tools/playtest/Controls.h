@@ -13,5 +13,7 @@ GameObject* FindControl(std::string_view path);
 GameObject& ActiveControl(std::string_view path);
 /// As a screen point.
 Vec2 CentreOf(const GameObject& control);
+/// Whether it is a button that a finger at its centre would reach, and that would answer.
+bool CanBeTapped(const GameObject& control);
 
 }  // namespace kerbside::playtest
