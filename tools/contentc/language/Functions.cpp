@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "contentc/cities/Footprints.h"
+
 namespace kerbside::content {
 namespace {
 
@@ -307,6 +309,7 @@ const std::unordered_map<std::string_view, BuiltIn>& BuiltIns() {
         {"flatten", {1, 1, Flatten}},
         {"enumerate", {1, 1, Enumerate}},
         {"zip", {2, 2, [](const Call& c) { return Zip(c.Items(0), c.Items(1)); }}},
+        {"keep_clear", {2, 2, [](const Call& c) { return Value(KeepClear(c.Items(0), c.Items(1), c.Place())); }}},
         {"index", {2, 2, IndexOf}},
         {"range", {2, 3, [](const Call& c) { return Range(c.Number(0), c.Number(1), c.Number(2, 1), c.Place()); }}},
         {"spread", {3, 3, Spread}},
