@@ -41,7 +41,7 @@ TEST(UpdateWindow, ContinueRemembersTheVersionAndClosesWithItsSound) {
     EXPECT_FALSE(WindowManager::Instance().IsWindowOpen("UpdateWindow"));
 }
 
-TEST(UpdateWindow, DISABLED_RestartTradesTheWorldsForDiamonds) {
+TEST(UpdateWindow, RestartTradesTheWorldsForDiamonds) {
     playtest::Session game;
     game.Run("open UpdateWindow\nwait 1");
     const int diamonds = GameData::Instance().commonData.DiamondCount();
