@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "engine/resources/Resources.h"
 #include "framework/windows/WindowManager.h"
@@ -47,7 +48,7 @@ TEST(UpdateWindow, RestartTradesTheWorldsForDiamonds) {
     const int diamonds = GameData::Instance().commonData.DiamondCount();
     GameData::Instance().CurrentWorld().AddCoins(123456);
     game.Run("tap UpdateWindow/RestartBtn");
-    EXPECT_FALSE(game.IsRunning());
+    EXPECT_TRUE(Application::Get().IsQuitRequested());
 
     game.Restart();
     game.Wait(2);

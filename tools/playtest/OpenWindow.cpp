@@ -92,6 +92,7 @@ void Open(Session& session, const Arguments& arguments) {
     if (!windows.GetWindowInfo(window)) throw Failure(fmt::format("there is no window {}", window));
     if (window != "LoginWindow")
         session.WaitUntil([&] { return !windows.IsWindowOpen("LoginWindow"); }, kLongestLoading);
+    session.Step();  // The city opens some of its windows a frame late.
 
     if (const auto* opener = std::ranges::find(kOpeners, window, &Opener::window); opener != std::end(kOpeners)) {
         opener->open(session, window);

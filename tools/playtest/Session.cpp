@@ -110,7 +110,8 @@ void Session::PlayStrokes(std::span<const Stroke> fingers, double seconds) {
         Step();
     }
     for (int i = 0; i < count; ++i) Input::Release(i);
-    Step(2);  // The second frame takes the fingers off the list.
+    Step();
+    if (!Application::Get().IsQuitRequested()) Step();  // Takes the fingers off the list.
 }
 
 }  // namespace kerbside::playtest
