@@ -1,0 +1,116 @@
+#include "windows/counters/Counters.h"
+
+#include "framework/events/EventManager.h"
+#include "framework/sound/AudioSourceType.h"
+#include "framework/util/NumberExt.h"
+#include "windows/Shortcuts.h"
+
+namespace kerbside {
+
+using namespace shortcuts;
+
+namespace {
+
+constexpr float kGemPulseScale = 0.9f, kGemPulseSeconds = 0.5f;
+constexpr float kCoinPulseScale = 0.8f, kCoinPulseSeconds = 0.3f;
+constexpr float kSecondsBetweenBounces = 3;
+
+}  // namespace
+
+void CounterArea::Show() {
+    Area::Show();
+    if (!tweener) defaultScale = ui_Icon->LocalScale();
+}
+
+void CounterArea::Follow(Signal<int>& changed) {
+    changed.RemoveAll(this);
+    changed.Add(this, &CounterArea::Refresh);
+}
+
+void CounterArea::Refresh(int count) {
+    if (rootObj && rootObj->IsActiveSelf()) ui_Amount->SetText(NumberExt::FormatKM(count, 1));
+}
+
+void CounterArea::Pulse(float fromScale, float seconds) {
+    tween::Kill(tweener);
+    tweener = tween::Scale(*ui_Icon, {.from = defaultScale * fromScale,
+                                      .to = defaultScale,
+                                      .seconds = seconds,
+                                      .ease = Ease::OutElastic,
+                                      .clock = Clock::Real});
+}
+
+void CoinArea::AddUIEventListener() {
+    EventManager::Instance().AddObserver(NotificationKey::OnGetCoinAnimationEnd, this,
+                                         [this] { Pulse(kCoinPulseScale, kCoinPulseSeconds); });
+}
+
+void CoinArea::Show() {
+    CounterArea::Show();
+    Follow(GameData::Instance().onCoinCountChanged);
+    Refresh(GameData::Instance().CurrentWorld().CoinCount());
+}
+
+void DiamondArea::AddUIEventListener() {
+    ui_DiamondAddBtn->onClick.Add(this, [] { onDiamondAddBtnClicked(); });
+    EventManager& notices = EventManager::Instance();
+    notices.AddObserver(NotificationKey::OnGetDiamondAnimationEnd, this,
+                        [this] { Pulse(kGemPulseScale, kGemPulseSeconds); });
+    notices.AddObserver(NotificationKey::OnShopWindowCanGetFreeDiamond, this, &DiamondArea::BeginAnimationOfAddButton);
+    notices.AddObserver(NotificationKey::OnShopWindowCannotGetFreeDiamond, this, &DiamondArea::EndAnimation);
+}
+
+void DiamondArea::Show() {
+    CounterArea::Show();
+    Follow(GameData::Instance().onDiamondCountChanged);
+    Refresh(Account().DiamondCount());
+    if (!isShowDiamondAddBtn) ui_DiamondAddBtn->Owner().SetActive(false);
+}
+
+void DiamondArea::onDiamondAddBtnClicked() {
+    DispatchSound(AudioSourceType::sound_shop);
+    Dispatch(AnalyticsEventID::Main_BtnClick_Shop, {Account().CurCityId()});
+    OpenOnHud(WindowNames::ShopWindow);
+}
+
+void DiamondArea::BeginAnimationOfAddButton() {
+    if (!isShowDiamondAddBtn || !ui_DiamondAddBtn || !ui_DiamondAddBtn->Owner().IsActiveSelf()) return;
+    EndAnimation();
+    const auto rest = [this] {
+        timer = TimerTween::Delay(kSecondsBetweenBounces, {this, &DiamondArea::BeginAnimationOfAddButton})
+                    .SetUseRealTime(true)
+                    .Start();
+    };
+    addTweener = tween::PunchScale(ui_DiamondAddBtn->Owner(), {.punch = {0.3f, 0.3f, 0},
+                                                               .seconds = 2,
+                                                               .vibrato = 5,
+                                                               .elasticity = 0.15555556f,
+                                                               .ease = Ease::OutBounce,
+                                                               .clock = Clock::Real,
+                                                               .onComplete = {this, rest}});
+}
+
+void DiamondArea::EndAnimation() {
+    TimerTween::Cancel(timer);
+    tween::Kill(addTweener);
+    ui_DiamondAddBtn->Owner().SetLocalScale(Vec3{1});
+}
+
+void FragmentArea::AddUIEventListener() {
+    ui_FragmentAddBtn->onClick.Add(this, [] { OpenOnHud(WindowNames::SlotsWindow); });
+}
+
+void FragmentArea::Show() {
+    CounterArea::Show();
+    Follow(GameData::Instance().OnSlotsPiecesCountChange);
+}
+
+void FragmentArea::Update() {
+    if (isShowAddBtn) ui_FragmentAddBtn->Owner().SetActive(Account().isUnlockMainWindowSlots() == 1);
+}
+
+void FragmentArea::OnFragmentFlyEnd() {
+    Pulse(kGemPulseScale, kGemPulseSeconds);
+}
+
+}  // namespace kerbside
