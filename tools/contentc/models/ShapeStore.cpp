@@ -16,7 +16,7 @@ constexpr float kCellSize = 10;
 
 }  // namespace
 
-const Part& ShapeStore::Primitive(const Statement& shape) {
+Part ShapeStore::Primitive(const Statement& shape) {
     Statement geometry{shape.kind, shape.where};
     for (const Value& value : shape.values) {
         if (!value.IfColor() && !value.IsNone()) geometry.values.push_back(value);
@@ -24,11 +24,21 @@ const Part& ShapeStore::Primitive(const Statement& shape) {
     for (const Named& argument : shape.named) {
         if (std::ranges::count(kNotGeometry, argument.name) == 0) geometry.named.push_back(argument);
     }
+    // Crowns and rocks come in thousands of sizes, and one ball serves them all.
+    Vec3 stretch{1};
+    if (shape.kind == "sphere" && !geometry.values.empty() && !geometry.Has("r")) {
+        stretch = std::exchange(geometry.values[0], 1.0).As<Vec3>(shape.where, "r");
+    }
+
     const uint64_t key = geometry.Hash();
-    if (const auto known = primitives.find(key); known != primitives.end()) return known->second;
-    auto [mesh, fit] = MakePrimitive(std::move(geometry));
-    const uint64_t hash = HashBytes(mesh.Serialize());
-    return primitives[key] = {Add(hash, {std::move(mesh)}), glm::mat4x3(fit)};
+    if (!primitives.contains(key)) {
+        auto [mesh, fit] = MakePrimitive(std::move(geometry));
+        const uint64_t hash = HashBytes(mesh.Serialize());
+        primitives[key] = {Add(hash, {std::move(mesh)}), glm::mat4x3(fit)};
+    }
+    Part part = primitives[key];
+    part.matrix = part.matrix * ComposeMatrix(Vec3{0}, kNoRotation, stretch);
+    return part;
 }
 
 uint32_t ShapeStore::Combine(const Parts& parts) {

@@ -14,7 +14,7 @@ using Parts = std::vector<Part>;
 class ShapeStore {
 public:
     /// The primitive that a statement names, at its full size, without its placement or paint.
-    const Part& Primitive(const Statement& shape);
+    Part Primitive(const Statement& shape);
     /// The shape that is made of these parts; there must be some.
     uint32_t Combine(const Parts& parts);
     /// Breaks scenery into pieces of a size worth culling: large groups are opened, and small neighbours joined.
