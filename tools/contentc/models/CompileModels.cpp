@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "contentc/models/ModelBuilder.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -46,7 +48,8 @@ Record& FieldsOf(ModelNode& node, std::string_view type) {
 void AddRenderer(ModelNode& node, ShapeStore& shapes) {
     if (node.parts.empty()) return;
     for (Part& part : node.parts) part.paint = part.paint.Within(node.paint);
-    if (!node.isStatic) return Set(FieldsOf(node, "MeshRenderer"), "mesh", ShapeLibrary::NameOf(shapes.Combine(node.parts)));
+    if (!node.isStatic)
+        return Set(FieldsOf(node, "MeshRenderer"), "mesh", ShapeLibrary::NameOf(shapes.Combine(node.parts)));
 
     List meshes, placements;
     std::unordered_map<uint32_t, double> numbers;
@@ -105,7 +108,8 @@ void Check(const CompiledModel& model, Build& build) {
     });
     for (const Animator* animator : root.GetComponentsInChildren<Animator>(Search::IncludeInactive)) {
         for (const std::string& joint : animator->MissingJoints()) {
-            build.Report(model.where, fmt::format(R"(the clips of "{}" need a joint "{}")", animator->Owner().Path(), joint));
+            build.Report(model.where,
+                         fmt::format(R"(the clips of "{}" need a joint "{}")", animator->Owner().Path(), joint));
         }
     }
     root.Destroy();

@@ -1,6 +1,7 @@
 #include "contentc/models/ShapeStore.h"
 
 #include <map>
+#include <utility>
 
 #include "contentc/models/Primitives.h"
 
