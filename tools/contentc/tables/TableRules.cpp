@@ -91,7 +91,6 @@ bool IsPlainFileName(const std::string& name) {
 }
 
 void Rules::CheckCities() {
-    if (data.t_cityContainer.list.empty()) return;
     RequireRows(data.t_cityContainer, 1, kWorldCount * kCitiesInWorld);
     std::set<std::string> names;
     for (const t_cityBean* city : data.t_cityContainer.list) {
