@@ -35,6 +35,7 @@ const Answer kAnswers[] = {
     {"BuildWindow", {"DiamondBtn", "WatchAdBtn"}, {}},
     {"BuildingSuccessWindow", {}, {"NextBtn"}},
     {"OfflineRewardsWindow", {"WatchAdBtn", "WatchAdBtnDiamond"}, {}},
+    {"RateWindow", {}, {"Close"}},
     {"SkinCollectWindow", {}, {"CollectBtn"}},
     {"ThiefWindow", {"CatchButton"}, {"LetItGoButton"}},
 };
@@ -47,7 +48,8 @@ struct Upgrade {
 };
 
 constexpr Upgrade kUpgrades[] = {
-    {"MainWindow/CleanerArea/UpgradeBtn", &BigCityData::CleanerLv, &t_cityLevelBean::m_cleaner, &t_cityBean::m_CleanerMaxLv},
+    {"MainWindow/CleanerArea/UpgradeBtn", &BigCityData::CleanerLv, &t_cityLevelBean::m_cleaner,
+     &t_cityBean::m_CleanerMaxLv},
     {"MainWindow/EarningArea/UpgradeBtn", &BigCityData::EarningLv, &t_cityLevelBean::m_earn, &t_cityBean::m_EarnMaxLv},
     {"MainWindow/SpeedArea/UpgradeBtn", &BigCityData::SpeedLv, &t_cityLevelBean::m_speed, &t_cityBean::m_SpeedMaxLv},
 };
@@ -100,10 +102,12 @@ bool WantsSecondWorld() {
 Autoplayer::Autoplayer(Session& game, Manner howToPlay)
     : session(game), manner(howToPlay), taste(Global<RandomStream>().Next()) {
     cityStart = lastChoice = lastProgress = Now();
-    EventDispatcher::Instance().AddListener(EventID::OnCurCityCollectGarbageFinished, this, &Autoplayer::OnCityFinished);
+    EventDispatcher::Instance().AddListener(EventID::OnCurCityCollectGarbageFinished, this,
+                                            &Autoplayer::OnCityFinished);
     GameData& data = GameData::Instance();
     data.onCoinCountChanged.Add(this, [this] { pace.firstCoins = pace.firstCoins.value_or(SecondsInCity()); });
-    data.onDiamondCountChanged.Add(this, [this](int count) { pace.diamondsEarned += std::max(count - Account().DiamondCount(), 0); });
+    data.onDiamondCountChanged.Add(
+        this, [this](int count) { pace.diamondsEarned += std::max(count - Account().DiamondCount(), 0); });
 }
 
 void Autoplayer::PlaySeconds(double seconds) {
@@ -235,7 +239,8 @@ bool Autoplayer::ChooseDecoration() {
         return item->dataSource->m_price > Account().DiamondCount();
     });
     if (variants.empty()) return false;
-    const Button* variant = variants[taste.Range(0, static_cast<int>(variants.size()))]->Owner().GetComponentInChildren<Button>();
+    const Button* variant =
+        variants[taste.Range(0, static_cast<int>(variants.size()))]->Owner().GetComponentInChildren<Button>();
     if (!variant || !Tap(&variant->Owner())) return false;
     session.Wait(kReactionSeconds);
     NoteChoice();
@@ -252,7 +257,8 @@ bool Autoplayer::BuyUpgrade() {
 }
 
 bool Autoplayer::TakeReward() {
-    return Tap("MainWindow/LevelProgress/Btn") || (manner == Manner::Keen && Tap("MainWindow/ADBufferArea/ADBufferBtn"));
+    return Tap("MainWindow/LevelProgress/Btn") ||
+           (manner == Manner::Keen && Tap("MainWindow/ADBufferArea/ADBufferBtn"));
 }
 
 bool Autoplayer::WakeSleeper() {
