@@ -17,12 +17,13 @@ struct BarLook {
     std::string_view background, filling;
     Fill fill;
     float scale;
+    float lift;  // Canvas units above its point. The repair bar hangs below, clear of the counters.
 };
 
 constexpr BarLook kBarLooks[] = {
-    {UIProgressWindow::kWork, "img_daojishi1", "img_daojishi2", Fill::Radial, 0.7f},
-    {UIProgressWindow::kRepair, "img_daojishi3", "img_daojishi4", Fill::Horizontal, 1},
-    {UIProgressWindow::kRest, "img_daojishi1", "img_xiuxi2", Fill::Radial, 0.7f},
+    {UIProgressWindow::kWork, "img_daojishi1", "img_daojishi2", Fill::Radial, 0.7f, 70},
+    {UIProgressWindow::kRepair, "img_daojishi3", "img_daojishi4", Fill::Horizontal, 1, -240},
+    {UIProgressWindow::kRest, "img_daojishi1", "img_xiuxi2", Fill::Radial, 0.7f, 20},
 };
 
 }  // namespace
@@ -49,6 +50,7 @@ void UIProgressItem::SetType(int value) {
         mProgressBg->SetSprite(ResHelper::Instance().LoadSpriteFromAtlas(kAtlas, look->background));
         mProgressImg->SetSprite(ResHelper::Instance().LoadSpriteFromAtlas(kAtlas, look->filling));
         mProgressImg->SetFillMethod(look->fill);
+        mProgressBg->Owner().SetLocalPosition(kUp * look->lift);
     }
     mProgressBg->Owner().SetLocalScale(Vec3{isKnown ? look->scale : 1});
     mProgressBg->SetNativeSize();
