@@ -23,7 +23,8 @@ BENCHMARK(LoadTables)->Unit(benchmark::kMillisecond);
 void SerialiseCityWith2000Pieces(benchmark::State& state) {
     CityDataModel city;
     for (int i = 0; i < 2000; ++i) {
-        city.GarbageCollected.push_back({fmt::format("GarbageRoot/lighthouse/green_bag&lighthouse&{}", i), "lighthouse"});
+        city.GarbageCollected.push_back(
+            {fmt::format("GarbageRoot/lighthouse/green_bag&lighthouse&{}", i), "lighthouse"});
     }
     for (auto _ : state) benchmark::DoNotOptimize(SaveFormat::Write(city));
     state.SetLabel("budget 5 ms");

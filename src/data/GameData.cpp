@@ -72,7 +72,8 @@ int GameData::GetGarbageWorthCoin(int weight, float extroRatio) {
         log::Error("The earnLevel table has no row {}", level);
         return 0;
     }
-    const int worth = ToInt(BufferData::GetADBufferMultyCoin() * static_cast<float>(int64_t{weight} * earning->m_coinBase));
+    const int worth =
+        ToInt(BufferData::GetADBufferMultyCoin() * static_cast<float>(int64_t{weight} * earning->m_coinBase));
     return ToInt(static_cast<float>(worth) * extroRatio);
 }
 
@@ -104,7 +105,8 @@ bool GameData::IsDIYDecorationAllSet() const {
     const t_cityBean* city = BeanManager::Instance().GetCityBean(commonData.CurCityId());
     if (!city || !curCityData) return false;
     int64_t chosen = 0;
-    for (const FixDecorationBean& site : curCityData->dataModel().fixDecorations) chosen += std::ssize(site.listDecoration);
+    for (const FixDecorationBean& site : curCityData->dataModel().fixDecorations)
+        chosen += std::ssize(site.listDecoration);
     return chosen >= city->m_DecorationNumber;
 }
 

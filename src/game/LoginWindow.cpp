@@ -28,7 +28,8 @@ void LoginWindow::Show(std::string_view layerName, const Payload& datas) {
     DispatchSound(AudioSourceType::sound_logo_out);
 
     const bool isChinese = AppManager::Instance().LanguageType == "CN";
-    ui_logo->SetSprite(ResHelper::Instance().LoadSpriteFromAtlas("SpriteAtlas/Loading", isChinese ? "logo" : "Img-logo"));
+    ui_logo->SetSprite(
+        ResHelper::Instance().LoadSpriteFromAtlas("SpriteAtlas/Loading", isChinese ? "logo" : "Img-logo"));
     ui_logo->SetNativeSize();
 
     ui_Slider->SetValue(0);

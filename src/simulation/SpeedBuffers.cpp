@@ -17,7 +17,8 @@ struct SpeedBoost {
 };
 
 constexpr SpeedBoost kSpeedBoosts[] = {
-    {EventID::OnADSpeedingUpTrigger, EventID::onADSpeedingUpEnd, BufferID::ADSpeedUp, &CommonData::ADSpeedingLeftTime, 0},
+    {EventID::OnADSpeedingUpTrigger, EventID::onADSpeedingUpEnd, BufferID::ADSpeedUp, &CommonData::ADSpeedingLeftTime,
+     0},
     {EventID::OnShopDoubleSpeedUpTrigger, EventID::OnShopDoubleSpeedUpEnd, BufferID::ShopDoubleSpeed,
      &CommonData::ShopDoubleSpeedLeftTime, 2},
     {EventID::OnShopThreeTimesSpeedUpTrigger, EventID::OnShopThreeTimesSpeedUpEnd, BufferID::ShopThreeTimesSpeed,

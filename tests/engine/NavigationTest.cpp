@@ -80,7 +80,9 @@ TEST_F(Navigation, TheDestinationIsAtOnceTheNearestReachablePoint) {
 
 TEST_F(Navigation, ACrowdAlwaysReachesAPointThatItShares) {
     std::vector<NavAgent*> crowd;
-    const auto anywhere = [] { return Vec3{Random::Range(-25.0f, 25.0f), Random::Range(0.0f, 4.0f), Random::Range(-12.0f, 14.0f)}; };
+    const auto anywhere = [] {
+        return Vec3{Random::Range(-25.0f, 25.0f), Random::Range(0.0f, 4.0f), Random::Range(-12.0f, 14.0f)};
+    };
     for (int i = 0; i < 40; ++i) crowd.push_back(&AddAgent(Flat(anywhere()), Random::Range(6.0f, 20.0f)));
     for (int round = 0; round < 12; ++round) {
         const Vec3 goal = anywhere();

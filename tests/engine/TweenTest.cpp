@@ -22,7 +22,8 @@ TEST(Easing, EveryCurveRunsFrom0To1ThroughItsKnownPoints) {
         {Ease::DIYBounce, 0.2f, -0.2f},    {Ease::OutExpo, 0.2f, 0.75f},
     };
     for (const auto& test : cases) {
-        EXPECT_NEAR(Evaluate(test.ease, test.t), test.value, 1e-3f) << EnumNames(test.ease)[static_cast<int>(test.ease)];
+        EXPECT_NEAR(Evaluate(test.ease, test.t), test.value, 1e-3f)
+            << EnumNames(test.ease)[static_cast<int>(test.ease)];
     }
 }
 

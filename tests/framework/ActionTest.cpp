@@ -88,7 +88,8 @@ TEST_F(Actions, APausedSequenceEndsThatMuchLater) {
 }
 
 TEST_F(Actions, ARepeatRunsAllItsChildrenInEveryPass) {
-    RunTween(box, Repeat(3, {Slide(0.1f).OnComplete(Note('a')), CallFunc(Note('b')).Delay(0.1f)}).OnComplete(Note('!')));
+    RunTween(box,
+             Repeat(3, {Slide(0.1f).OnComplete(Note('a')), CallFunc(Note('b')).Delay(0.1f)}).OnComplete(Note('!')));
     RunSeconds(2);
     EXPECT_EQ(notes, "ababab!");
 }
@@ -122,9 +123,7 @@ TEST_F(Actions, TheyEndWithTheirObjectEvenFromInsideASequence) {
 }
 
 TEST_F(Actions, ATurnTakesTheShorterWay) {
-    const struct {
-        float from, to, halfWay;
-    } cases[] = {{350, 30, 10}, {10, 310, 340}, {0, 180, 270}, {0, -180, 90}};
+    const struct { float from, to, halfWay; } cases[] = {{350, 30, 10}, {10, 310, 340}, {0, 180, 270}, {0, -180, 90}};
     for (const auto& [from, to, halfWay] : cases) {
         box.SetLocalEulerAngles({0, from, 0});
         RunTween(box, RotateTo(1, {0, to, 0}, Space::Self));

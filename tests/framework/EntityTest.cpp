@@ -95,11 +95,12 @@ TEST_F(Entities, WhatTheMachineRefusesIsLoggedAndChangesNothing) {
     truck->fsm.PerformTransition(PlayerToBuild);
     truck->fsm.AddState<NotingState>(*truck, StateType::PlayerMove);
     truck->fsm.CurState()->AddTransition(PlayerToMove, StateType::PlayerStop);
-    EXPECT_THAT(log.errors, ElementsAre("error,Transition:PlayerToFix not exist in state:NotingState",
-                                        "error,state:PlayerInit does not have a target state for transition PlayerToFix",
-                                        "state:PlayerInit do not contain transition:PlayerToBuild",
-                                        "already exist,can not add state:PlayerMove",
-                                        "error,already exist transition:PlayerToMove"));
+    EXPECT_THAT(
+        log.errors,
+        ElementsAre("error,Transition:PlayerToFix not exist in state:NotingState",
+                    "error,state:PlayerInit does not have a target state for transition PlayerToFix",
+                    "state:PlayerInit do not contain transition:PlayerToBuild",
+                    "already exist,can not add state:PlayerMove", "error,already exist transition:PlayerToMove"));
     EXPECT_THAT(truck->calls, ElementsAre("after PlayerInit"));
 }
 
@@ -109,8 +110,7 @@ TEST_F(Entities, AMachineCanBeRebuiltFromInsideItsOwnState) {
         truck->fsm.AddState<NotingState>(*truck, StateType::PlayerFix);
     };
     truck->Update(0.1f);
-    EXPECT_THAT(truck->calls,
-                ElementsAre("after PlayerInit", "reason PlayerInit", "after PlayerFix", "act PlayerFix"));
+    EXPECT_THAT(truck->calls, ElementsAre("after PlayerInit", "reason PlayerInit", "after PlayerFix", "act PlayerFix"));
 }
 
 TEST_F(Entities, ABufferThatRemovesItselfMakesNoOtherMissItsUpdate) {

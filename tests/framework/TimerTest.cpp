@@ -64,7 +64,8 @@ TEST_F(Timers, AValueEndsExactlyOnItsTargetEvenWithNoDuration) {
     for (const float duration : {2.0f, 0.0f}) {
         std::vector<float> values;
         calls = 0;
-        TimerTween::Value(0.3f, 100.1f, duration, {this, [&](float value) { values.push_back(value); }}, Count()).Start();
+        TimerTween::Value(0.3f, 100.1f, duration, {this, [&](float value) { values.push_back(value); }}, Count())
+            .Start();
         RunSeconds(3);
         EXPECT_TRUE(std::ranges::is_sorted(values));
         EXPECT_NEAR(values.size(), duration * 60, 1);

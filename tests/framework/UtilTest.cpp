@@ -22,9 +22,9 @@ using testing::ElementsAre;
 TEST(NumberExt, ShortensAndRoundsHalvesAwayFromZero) {
     using namespace NumberExt;
     const std::pair<std::string, const char*> cases[] = {
-        {FormatKM(999.0f, 1), "999"},     {FormatKM(0.1f, 1), "0.1"},       {FormatKM(12.345678f, 1), "12.34568"},
-        {FormatKM(0.0f, 1), "0"},         {FormatKM(-5000, 1), "-5000"},    {FormatKM(1000.0f, 1), "1.0K"},
-        {FormatKM(1250, 1), "1.3K"},      {FormatKM(1150, 1), "1.2K"},      {FormatKM(1249, 1), "1.2K"},
+        {FormatKM(999.0f, 1), "999"},     {FormatKM(0.1f, 1), "0.1"},        {FormatKM(12.345678f, 1), "12.34568"},
+        {FormatKM(0.0f, 1), "0"},         {FormatKM(-5000, 1), "-5000"},     {FormatKM(1000.0f, 1), "1.0K"},
+        {FormatKM(1250, 1), "1.3K"},      {FormatKM(1150, 1), "1.2K"},       {FormatKM(1249, 1), "1.2K"},
         {FormatKM(999'999, 0), "1000K"},  {FormatKM(1'234'567, 2), "1.23M"}, {FormatKM(2.5e9f, 1), "2500.0M"},
         {FormatHHMMSS(3661), "01:01:01"}, {FormatMMSS(3725), "62:05"},
     };

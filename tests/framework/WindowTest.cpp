@@ -74,7 +74,8 @@ protected:
             }
         });
         for (const char* name : {"ShopWindow", "SkinCollectWindow"}) {
-            manager.RegisterWindowType(name, []() -> Window* { return new Stall; }, "Stall");
+            manager.RegisterWindowType(
+                name, []() -> Window* { return new Stall; }, "Stall");
         }
         EventDispatcher::Instance().AddListener("sound_back", &manager, [this] { ++backSounds; });
     }
@@ -154,8 +155,10 @@ TEST_F(Windows, AMissingControlOrModelIsAnError) {
     struct Bare : Window {
         Ui<Image> ui_Price{this, "Price"};
     };
-    manager.RegisterWindowType("Bare", []() -> Window* { return new Bare; }, "Stall");
-    manager.RegisterWindowType("Lost", []() -> Window* { return new Bare; }, "Lost");
+    manager.RegisterWindowType(
+        "Bare", []() -> Window* { return new Bare; }, "Stall");
+    manager.RegisterWindowType(
+        "Lost", []() -> Window* { return new Bare; }, "Lost");
     Show("Bare");
     EXPECT_EQ(Show("Lost"), nullptr);
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Bare finds no control \"Price\""), HasSubstr("Window/Lost"),

@@ -69,7 +69,8 @@ GameObject& ActiveControl(std::string_view path) {
 
 bool CanBeTapped(const GameObject& control) {
     const auto* button = control.GetComponent<Button>();
-    return button && button->IsRunning() && button->IsInteractable() && Canvas::ControlAt(CentreOf(control)) == &control;
+    return button && button->IsRunning() && button->IsInteractable() &&
+           Canvas::ControlAt(CentreOf(control)) == &control;
 }
 
 Vec2 CentreOf(const GameObject& control) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -9,7 +10,6 @@
 #include "playtest/Command.h"
 #include "playtest/Controls.h"
 #include "playtest/State.h"
-#include "engine/core/Time.h"
 
 namespace kerbside::playtest {
 namespace {
@@ -19,7 +19,9 @@ void PrintState(Session& session, const Arguments&) {
 }
 
 std::string Describe(const CityPace& pace) {
-    const auto since = [&](std::optional<double> time) { return time ? fmt::format("{:.0f}", *time - pace.tourEnd) : "null"; };
+    const auto since = [&](std::optional<double> time) {
+        return time ? fmt::format("{:.0f}", *time - pace.tourEnd) : "null";
+    };
     return fmt::format(
         R"({{"city":{},"minutes":{:.1f},"firstCoins":{},"firstUpgrade":{},"longestLull":{:.0f},"upgrades":{},"diamondsEarned":{}}})",
         pace.city, pace.seconds / 60, since(pace.firstCoins), since(pace.firstUpgrade), pace.longestLull, pace.upgrades,

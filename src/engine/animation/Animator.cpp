@@ -33,7 +33,8 @@ void Animator::Describe(Fields& fields) {
     for (const std::string& name : names) {
         if (!AddClips(name)) fields.Fail(fmt::format(R"(there are no animations "{}")", name));
     }
-    if (!defaultState.empty() && !HasState(defaultState)) fields.Fail(fmt::format(R"(there is no clip "{}")", defaultState));
+    if (!defaultState.empty() && !HasState(defaultState))
+        fields.Fail(fmt::format(R"(there is no clip "{}")", defaultState));
 }
 
 bool Animator::AddClips(std::string_view setName) {

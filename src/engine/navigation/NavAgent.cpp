@@ -55,7 +55,8 @@ public:
         Spot goal = NearestSpot(Query(), point);
         if (!goal.polygon || !corridor.getFirstPoly()) return start;
         if (goal.polygon == corridor.getLastPoly()) {
-            corridor.setCorridor(&goal.position.x, std::vector(Path().begin(), Path().end()).data(), corridor.getPathCount());
+            corridor.setCorridor(&goal.position.x, std::vector(Path().begin(), Path().end()).data(),
+                                 corridor.getPathCount());
             return goal.position;
         }
         std::array<dtPolyRef, kLongestPath - 1> path{};
@@ -77,7 +78,8 @@ public:
         std::array<Vec3, kCorners> corners{};
         std::array<unsigned char, kCorners> flags{};
         std::array<dtPolyRef, kCorners> polygons{};
-        const int count = corridor.findCorners(&corners[0].x, flags.data(), polygons.data(), kCorners, &Query(), &kAnyGround);
+        const int count =
+            corridor.findCorners(&corners[0].x, flags.data(), polygons.data(), kCorners, &Query(), &kAnyGround);
         return count > 0 ? corners[0] : ToVec3(corridor.getTarget());
     }
 
@@ -89,7 +91,9 @@ public:
 
 private:
     dtNavMeshQuery& Query() const { return *surface->Query(); }
-    std::span<const dtPolyRef> Path() const { return {corridor.getPath(), static_cast<size_t>(corridor.getPathCount())}; }
+    std::span<const dtPolyRef> Path() const {
+        return {corridor.getPath(), static_cast<size_t>(corridor.getPathCount())};
+    }
 
     Handle<NavSurface> surface;
     dtPathCorridor corridor;

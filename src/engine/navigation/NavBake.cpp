@@ -33,7 +33,8 @@ struct Soup {
             high = glm::max(high, points.back());
         }
         const bool topIsFloor = box.walkable && AngleBetween(box.Owner().Up(), kUp) <= kSteepest;
-        constexpr int kFaces[6][4] = {{4, 5, 7, 6}, {0, 1, 3, 2}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+        constexpr int kFaces[6][4] = {{4, 5, 7, 6}, {0, 1, 3, 2}, {0, 1, 5, 4},
+                                      {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
         for (const auto& face : kFaces) {
             for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + face[corner]);
             areas.insert(areas.end(), 2, &face == kFaces && topIsFloor ? RC_WALKABLE_AREA : RC_NULL_AREA);
@@ -66,7 +67,8 @@ Owned<rcCompactHeightfield> FindWalkable(rcContext& context, const Soup& soup) {
     for (int first : soup.obstacles) {
         const Vec3* p = &soup.points[first];
         const Vec3 outline[] = {p[0], p[1], p[3], p[2]};
-        rcMarkConvexPolyArea(&context, &outline[0].x, 4, p[0].y - kClimb, p[4].y - 2 * kCellHeight, RC_NULL_AREA, *field);
+        rcMarkConvexPolyArea(&context, &outline[0].x, 4, p[0].y - kClimb, p[4].y - 2 * kCellHeight, RC_NULL_AREA,
+                             *field);
     }
     rcErodeWalkableArea(&context, RoundToInt(kClearance / kCellSize), *field);
     return field;

@@ -60,7 +60,8 @@ void NavSurface::Describe(Fields& fields) {
 }
 
 void NavSurface::OnCreated() {
-    if (!mesh.empty() && !Load(Resources::ReadBytes(mesh).value_or(""))) log::Error("cannot load navigation mesh {}", mesh);
+    if (!mesh.empty() && !Load(Resources::ReadBytes(mesh).value_or("")))
+        log::Error("cannot load navigation mesh {}", mesh);
 }
 
 void NavSurface::OnEnabled() {

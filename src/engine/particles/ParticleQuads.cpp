@@ -71,7 +71,9 @@ void ParticleSystem::Submit(DrawList& list) {
     if (particles.empty() || Owner().GetComponentInParent<ScreenPass>()) return;
     const size_t first = list.quads.size();
     const View& view = list.view;
-    AppendQuads({view.rotation * kRight, view.rotation * kUp, view.orthographic ? std::nullopt : std::optional(view.eye)}, list.quads);
+    AppendQuads(
+        {view.rotation * kRight, view.rotation * kUp, view.orthographic ? std::nullopt : std::optional(view.eye)},
+        list.quads);
     list.FinishQuads(*this, GetTexture(), first);
 }
 
@@ -121,7 +123,8 @@ void ParticleSystem::AppendQuads(const Viewpoint& viewpoint, std::vector<Quad>& 
         if (!s.colors.empty()) color = color * s.colors[own.Next() % s.colors.size()];
         color.a *= Sample(s.alphaOverLife, progress, 1.0f);
 
-        // A flat picture would be sliced by the ground and by walls. Nearer and smaller, it looks the same and is whole.
+        // A flat picture would be sliced by the ground and by walls. Nearer and smaller, it looks the same and is
+        // whole.
         const Vec3 eye = viewpoint.eye.value_or(centre);
         const float nearer = viewpoint.eye && !level ? half + s.inFront * scale : 0;
         const float shrink = std::max(1 - nearer / std::max(Distance(eye, centre), 1.0f), 0.2f);

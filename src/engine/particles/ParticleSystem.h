@@ -68,7 +68,7 @@ struct ParticleSettings {
     float inFront = 0;  // They show through whatever lies less than this before them.
 
     Stamp shape = Stamp::Puff;
-    std::string sprite;  // A picture of an atlas, "Atlas/name", in place of the shape.
+    std::string sprite;         // A picture of an atlas, "Atlas/name", in place of the shape.
     std::vector<Color> colors;  // Each particle takes one; white if there are none.
 
     // Factors at evenly spaced moments from birth to death.
@@ -139,8 +139,8 @@ private:
     std::vector<Particle> particles;
     RandomStream random;
     bool playing = false, emitting = false;
-    double now = 0;        // Seconds that it has played, on its clock.
-    double startTime = 0;  // When the first round of this emission begins.
+    double now = 0;                  // Seconds that it has played, on its clock.
+    double startTime = 0;            // When the first round of this emission begins.
     double bursts = 0, dripped = 0;  // How many bursts and single particles this emission has had.
     std::optional<Vec3> lastPosition;
 };

@@ -39,7 +39,8 @@ std::vector<Collider*> Overlap(const btConvexShape& shape, const btTransform& po
     shape.getAabb(pose, low, high);
     std::vector<const Solid*> found;
     ForEachSolid(layers, [&](const Solid& solid) {
-        if (TestAabbAgainstAabb2(low, high, solid.low, solid.high) && Touches(shape, pose, solid)) found.push_back(&solid);
+        if (TestAabbAgainstAabb2(low, high, solid.low, solid.high) && Touches(shape, pose, solid))
+            found.push_back(&solid);
         return want == Want::All || found.empty();
     });
     std::sort(found.begin(), found.end(), [](const Solid* a, const Solid* b) { return a->serial < b->serial; });
@@ -104,7 +105,8 @@ std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask laye
         if (const auto hit = Cast(ray, maxDistance, solid)) hits.push_back(*hit);
         return true;
     });
-    std::stable_sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
     return hits;
 }
 

@@ -40,10 +40,10 @@ void MeshRenderer::Describe(Fields& fields) {
 void MeshRenderer::Submit(DrawList& list) {
     if (!GetMesh()) return;
     const GameObject& object = Owner();
-    list.AddMesh(*this, *mesh,
-                 billboard ? ComposeMatrix(object.Position(), list.view.rotation, object.WorldScale())
-                           : object.WorldMatrix(),
-                 castShadows && !billboard);
+    list.AddMesh(
+        *this, *mesh,
+        billboard ? ComposeMatrix(object.Position(), list.view.rotation, object.WorldScale()) : object.WorldMatrix(),
+        castShadows && !billboard);
 }
 
 }  // namespace kerbside

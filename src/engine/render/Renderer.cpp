@@ -95,7 +95,8 @@ FrameStats Renderer::DrawFrame() {
 
     // What comes after the last camera has no edges to smooth, and is far cheaper without the samples.
     const std::vector<Layer> layers = LayersInOrder();
-    const auto flat = std::find_if(layers.rbegin(), layers.rend(), [](const Layer& each) { return each.camera; }).base();
+    const auto flat =
+        std::find_if(layers.rbegin(), layers.rend(), [](const Layer& each) { return each.camera; }).base();
     glBindFramebuffer(GL_FRAMEBUFFER, passes->multisampled.Get());
     ClearToBars();
     for (const Layer& layer : std::span(layers.begin(), flat)) passes->Draw(layer);

@@ -93,7 +93,8 @@ GameObject& Prefab::Build(GameObject* parent, const ProblemSink& report) const {
                 report(n, c, "there is no such component");
                 continue;
             }
-            for (const std::string& problem : ReadFields(*component, nodes[n].components[c].fields)) report(n, c, problem);
+            for (const std::string& problem : ReadFields(*component, nodes[n].components[c].fields))
+                report(n, c, problem);
         }
     }
     objects[0]->FinishLoading();

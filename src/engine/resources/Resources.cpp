@@ -116,7 +116,8 @@ void AddModel(std::string_view path, std::function<void(GameObject& root)> build
 }
 
 void AddAnimations(std::string_view name, AnimationSet animations) {
-    Global<Loaded>().animations[AnimationSet::FileOf(name)] = std::make_shared<const AnimationSet>(std::move(animations));
+    Global<Loaded>().animations[AnimationSet::FileOf(name)] =
+        std::make_shared<const AnimationSet>(std::move(animations));
 }
 
 }  // namespace kerbside::Resources

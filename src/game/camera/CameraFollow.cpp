@@ -103,7 +103,8 @@ void CameraCarObstacleCheck::OnFrame() {
 bool CameraCarObstacleCheck::IsHidden() const {
     if (!cam || !checkTrans) return false;
     const Vec3 from = cam->Owner().Position(), to = checkTrans->Position();
-    const auto hit = physics::Raycast({from, Normalized(to - from)}, Distance(from, to), MaskOf(LayerConfig::groundLayer()));
+    const auto hit =
+        physics::Raycast({from, Normalized(to - from)}, Distance(from, to), MaskOf(LayerConfig::groundLayer()));
     return hit && hit->collider->Owner().Name() == targetObjName;
 }
 

@@ -22,8 +22,9 @@ constexpr int kCitiesToUnlockWorld = 3;
 constexpr size_t kSignInDays = 7;
 
 constexpr std::string_view kWindowsThatPutOffOffers[] = {
-    WindowNames::GameFinishWindow,     WindowNames::SlotsWindow, WindowNames::SettingWindow,     WindowNames::BuildWindow,
-    WindowNames::OfflineRewardsWindow, WindowNames::SkinWindow,  WindowNames::SkinCollectWindow,
+    WindowNames::GameFinishWindow,  WindowNames::SlotsWindow,          WindowNames::SettingWindow,
+    WindowNames::BuildWindow,       WindowNames::OfflineRewardsWindow, WindowNames::SkinWindow,
+    WindowNames::SkinCollectWindow,
 };
 
 CommonData& Account() {

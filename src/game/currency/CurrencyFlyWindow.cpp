@@ -64,8 +64,9 @@ void CurrencyFlyWindow::showCurrencyFly(int currency, Vec3 start, Vec3 end) {
             icon->SetActive(false);
             pool.Recycle(*icon);
         };
-        TweenExt::RunTween(
-            icon, cc::BezierTo(kFlightSeconds, {control}, end, cc::Space::Self).IgnoreTimeScale().OnComplete({this, putAway}));
+        TweenExt::RunTween(icon, cc::BezierTo(kFlightSeconds, {control}, end, cc::Space::Self)
+                                     .IgnoreTimeScale()
+                                     .OnComplete({this, putAway}));
     }
 }
 

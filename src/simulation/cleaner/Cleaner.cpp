@@ -38,7 +38,10 @@ void Cleaner::Tool::Hide() const {
 }
 
 Cleaner::Cleaner(Kind cleanerKind, GameObject& model, int cleanerPower, int cleanerId)
-    : Entity(model), kind(cleanerKind), power(cleanerPower), id(cleanerId),
+    : Entity(model),
+      kind(cleanerKind),
+      power(cleanerPower),
+      id(cleanerId),
       cleanerBean(BeanManager::Instance().GetCleanerBean(cleanerId)) {
     RenewWorkTime();
     const GameObject& truck = *street::Truck().obj;

@@ -104,7 +104,8 @@ Cleaner* CleanerManager::genCleaner(int cleanerId) {
     }
     GameObject* model = ResHelper::Instance().LoadModel(row->m_modelPath);
     if (!model) return nullptr;
-    model->SetName(fmt::format("{}&index={},power={},id={}", model->Name(), allCleaner.size(), row->m_power, cleanerId));
+    model->SetName(
+        fmt::format("{}&index={},power={},id={}", model->Name(), allCleaner.size(), row->m_power, cleanerId));
     return allCleaner.emplace_back(make(*model, row->m_power, cleanerId)).get();
 }
 

@@ -135,8 +135,8 @@ private:
         body.freezeRotation = !tumbles;
         if (!tumbles) return;
         Vec3 spin = RandomInUnitSphere() * kTumbleSpin;
-        spin.y = RandomExt::GenerateValue(0, 100) >= 50 ? kTumbleSpin
-                                                        : static_cast<float>(RandomExt::GenerateValue(10, 30));
+        spin.y =
+            RandomExt::GenerateValue(0, 100) >= 50 ? kTumbleSpin : static_cast<float>(RandomExt::GenerateValue(10, 30));
         body.angularVelocity = Model().Rotation() * spin;
     }
 

@@ -43,8 +43,12 @@ float StackHeight(const Cleaner& cleaner) {
 }  // namespace
 
 Garbage::Garbage(GameObject& object, const t_garbageBean& row, std::string belongName, int pieceIndex, std::string area)
-    : Entity(object), garbageData(&row), areaName(std::move(area)), belongBuildingName(std::move(belongName)),
-      path(PathOf(object)), index(pieceIndex) {}
+    : Entity(object),
+      garbageData(&row),
+      areaName(std::move(area)),
+      belongBuildingName(std::move(belongName)),
+      path(PathOf(object)),
+      index(pieceIndex) {}
 
 void Garbage::InitFSMSystem() {
     AddWaitingStates(*this);
@@ -197,7 +201,8 @@ void Garbage::upByCleaners() {
 void Garbage::OnLiftedByGroup() {
     fsm.PerformTransition(TransitionType::GarbageToMove);
     for (const Handle<Cleaner>& cleaner : cleanerList) {
-        if (cleaner) cleaner->fsm.PerformTransition(TransitionType::CleanerToMoveFollowTarget, {&CarryingPoint(*cleaner)});
+        if (cleaner)
+            cleaner->fsm.PerformTransition(TransitionType::CleanerToMoveFollowTarget, {&CarryingPoint(*cleaner)});
     }
 }
 

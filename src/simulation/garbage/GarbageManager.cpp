@@ -116,7 +116,8 @@ void GarbageManager::InitGarbage(const std::string& areaName, GameObject& target
 
     StopAgent(target);
     Owned<Garbage> garbage = MakeGarbage(target, *row, name->site, name->index, areaName);
-    if (isCheck && GameData::Instance().CheckCollectedGarbageContained(garbage->path)) return RestoreCollected(*garbage);
+    if (isCheck && GameData::Instance().CheckCollectedGarbageContained(garbage->path))
+        return RestoreCollected(*garbage);
     garbage->placeInArea = ++registeredCount;
     AddCandidate(std::move(garbage));
 }
@@ -181,7 +182,8 @@ Garbage* GarbageManager::searchTargetGarbages(const Cleaner& cleaner) const {
 Garbage* GarbageManager::searchCandidateGarbage(const Cleaner& cleaner, int type) const {
     Player& truck = street::Truck();
     const PlayerFixState* repair = truck.CurrentFixState();
-    if (repair && repair->fixState == PlayerFixState::FixState::Building && !repair->hasEnoughFixCleaner) return nullptr;
+    if (repair && repair->fixState == PlayerFixState::FixState::Building && !repair->hasEnoughFixCleaner)
+        return nullptr;
     const ColliderPlayerForGarbage* assigner = truck.colliderForGarbage();
     if (!assigner) return nullptr;
 
@@ -295,7 +297,8 @@ int GarbageManager::CandidateCount(std::string_view areaName) const {
 }
 
 bool GarbageManager::HasTargetFrom(std::string_view areaName) const {
-    return std::ranges::any_of(targetGarbages, [&](const Owned<Garbage>& piece) { return piece->areaName == areaName; });
+    return std::ranges::any_of(targetGarbages,
+                               [&](const Owned<Garbage>& piece) { return piece->areaName == areaName; });
 }
 
 void GarbageManager::GetGarbageProgress(std::string_view areaName, int& totalGarbageNumber,

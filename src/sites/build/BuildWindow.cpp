@@ -4,10 +4,10 @@
 #include "data/GameData.h"
 #include "engine/core/Log.h"
 #include "framework/events/EventDispatcher.h"
+#include "framework/interface/ButtonExtension.h"
 #include "framework/resources/ResHelper.h"
 #include "framework/text/Language.h"
 #include "framework/util/NumberExt.h"
-#include "framework/interface/ButtonExtension.h"
 #include "framework/windows/TipWindow.h"
 #include "game/currency/DiamondPickedManager.h"
 #include "services/adverts/AdSdkManager.h"
@@ -23,12 +23,12 @@ constexpr Color kUnaffordableOutline = Color::FromHex(0xababab);
 /// Empty for a kind of bonus that is not known.
 std::string BonusText(int kind, float value) {
     switch (kind) {
-        case kBonusCoinsOnce: return NumberExt::FormatKM(value, 1);
-        case kBonusSpeed:
-        case kBonusOfflineIncome: return NumberExt::FormatPlain(value * 100) + "%";
-        case kBonusCleaners: return NumberExt::FormatPlain(value);
-        case kBonusDiamondOutput: return NumberExt::FormatPlain(value) + "/H";
-        default: return {};
+    case kBonusCoinsOnce: return NumberExt::FormatKM(value, 1);
+    case kBonusSpeed:
+    case kBonusOfflineIncome: return NumberExt::FormatPlain(value * 100) + "%";
+    case kBonusCleaners: return NumberExt::FormatPlain(value);
+    case kBonusDiamondOutput: return NumberExt::FormatPlain(value) + "/H";
+    default: return {};
     }
 }
 

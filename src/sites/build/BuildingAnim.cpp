@@ -15,9 +15,11 @@ constexpr float kPartInterval = 0.2f;
 /// Swells from nothing to `size`, then wobbles in height.
 void PopIn(GameObject& object, Vec3 size, Clock swellClock, Action onComplete) {
     const auto wobble = [&object, size, onComplete = std::move(onComplete)] {
-        tween::PunchScale(
-            object,
-            {.punch = {0, 0.2f * size.y, 0}, .seconds = 0.5f, .vibrato = 6, .elasticity = 0.6f, .onComplete = onComplete});
+        tween::PunchScale(object, {.punch = {0, 0.2f * size.y, 0},
+                                   .seconds = 0.5f,
+                                   .vibrato = 6,
+                                   .elasticity = 0.6f,
+                                   .onComplete = onComplete});
     };
     tween::KillAll(object);
     tween::Scale(object, {.from = Vec3{0},

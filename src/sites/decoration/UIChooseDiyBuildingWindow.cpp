@@ -3,9 +3,9 @@
 #include "data/GameData.h"
 #include "engine/ui/Canvas.h"
 #include "framework/events/EventDispatcher.h"
+#include "framework/interface/ButtonExtension.h"
 #include "framework/resources/ResHelper.h"
 #include "framework/text/Language.h"
-#include "framework/interface/ButtonExtension.h"
 #include "framework/windows/TipWindow.h"
 #include "framework/windows/WindowManager.h"
 #include "game/GameCenter.h"
@@ -27,9 +27,9 @@ std::string SiteName() {
 
 std::string_view PreviewEvent(ItemType type) {
     switch (type) {
-        case ItemType::UseDiamond: return AnalyticsEventID::Decorate_Preview_Gem;
-        case ItemType::WatchAds: return AnalyticsEventID::Decorate_AD_Preview;
-        default: return AnalyticsEventID::Decorate_Preview_Free;
+    case ItemType::UseDiamond: return AnalyticsEventID::Decorate_Preview_Gem;
+    case ItemType::WatchAds: return AnalyticsEventID::Decorate_AD_Preview;
+    default: return AnalyticsEventID::Decorate_Preview_Free;
     }
 }
 
@@ -48,14 +48,14 @@ void UIChooseDiyBuildingWindow::Show(std::string_view layerName, const Payload& 
 
 void UIChooseDiyBuildingWindow::HandleMessage(int msgId, const Payload& paras) {
     switch (msgId) {
-        case kSetProgress:
-        case kOpenFan:
-            UpdateButton(paras[0].AsText(), paras[1].AsFloat(), paras[2].AsVec3());
-            if (msgId == kOpenFan) ShowAnimation(paras[0].AsText());
-            break;
-        case kCloseFan: DismissAniamtion(); break;
-        case kDecorationDone: OnItemSeleceted(paras[0].AsText()); break;
-        default: break;
+    case kSetProgress:
+    case kOpenFan:
+        UpdateButton(paras[0].AsText(), paras[1].AsFloat(), paras[2].AsVec3());
+        if (msgId == kOpenFan) ShowAnimation(paras[0].AsText());
+        break;
+    case kCloseFan: DismissAniamtion(); break;
+    case kDecorationDone: OnItemSeleceted(paras[0].AsText()); break;
+    default: break;
     }
 }
 

@@ -120,7 +120,8 @@ void FixBuild::PlayFixEffect() {
 }
 
 void FixBuild::ShowFrame(int index) {
-    for (const FrameData& frame : listFrame) Show(frame.objTarget, frame.startIndex <= index && index <= frame.endIndex);
+    for (const FrameData& frame : listFrame)
+        Show(frame.objTarget, frame.startIndex <= index && index <= frame.endIndex);
 }
 
 void FixBuild::ShowComplete(bool isShow) {

@@ -108,7 +108,8 @@ void FixDecoration::SetDecorationPart(const std::string& areaName, const std::st
     CityData* city = GameData::Instance().curCityData.get();
     if (!city) return;
     std::vector<FixDecorationBean>& sites = city->dataModel().fixDecorations;
-    if (std::ranges::find(sites, areaName, &FixDecorationBean::areaName) == sites.end()) sites.push_back({areaName, {}});
+    if (std::ranges::find(sites, areaName, &FixDecorationBean::areaName) == sites.end())
+        sites.push_back({areaName, {}});
     for (FixDecorationBean& site : sites) {
         if (site.areaName != areaName) continue;
         std::erase_if(site.listDecoration, [&](const auto& part) { return part.decorationName == decName; });

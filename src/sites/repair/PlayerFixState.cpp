@@ -96,30 +96,30 @@ void PlayerFixState::Reason(float dt) {
     const GameData& data = GameData::Instance();
     const std::string& site = player.targetBuidingName;
     switch (fixState) {
-        case FixState::Waiting:
-            if (delayCheckDuration > 0) break;
-            if (!fixBuild || !fixBuild->hasBuild) {
-                RecordRebuilt();
-            } else if (data.IsDIYGarbageAllCollectedByIndex(site, fixBuild->buildBuildingIndex)) {
-                ChangeFixState(FixState::Building);
-            }
-            break;
-        case FixState::Building:
-            if (fixBuild->workPro > 0) {
-                SendBuilders();
-            } else {
-                fixBuild->ChangeState(1, true);
-                fixBuild->listCleaner.clear();
-                RecordRebuilt();
-            }
-            break;
-        case FixState::Finishing:
-            if (data.IsDIYGarbageAllCollected(site) && (!fixDecoration || fixDecoration->CheckIsAllSet())) {
-                ChangeFixState(FixState::Success);
-            }
-            break;
-        case FixState::Success:
-        case FixState::Leaving: break;
+    case FixState::Waiting:
+        if (delayCheckDuration > 0) break;
+        if (!fixBuild || !fixBuild->hasBuild) {
+            RecordRebuilt();
+        } else if (data.IsDIYGarbageAllCollectedByIndex(site, fixBuild->buildBuildingIndex)) {
+            ChangeFixState(FixState::Building);
+        }
+        break;
+    case FixState::Building:
+        if (fixBuild->workPro > 0) {
+            SendBuilders();
+        } else {
+            fixBuild->ChangeState(1, true);
+            fixBuild->listCleaner.clear();
+            RecordRebuilt();
+        }
+        break;
+    case FixState::Finishing:
+        if (data.IsDIYGarbageAllCollected(site) && (!fixDecoration || fixDecoration->CheckIsAllSet())) {
+            ChangeFixState(FixState::Success);
+        }
+        break;
+    case FixState::Success:
+    case FixState::Leaving: break;
     }
 }
 
@@ -163,13 +163,11 @@ void PlayerFixState::SendBuilders() {
         if (!IsBuilder(*cleaner)) continue;
         cleaner->fixBuild = fixBuild;
         switch (cleaner->fsm.CurStateType()) {
-            case StateType::CleanerInit: cleaner->fsm.PerformTransition(TransitionType::CleanerToFly); break;
-            case StateType::CleanerMoveBackToCar:
-            case StateType::CleanerMoveToAnchor:
-            case StateType::CleanerAnchor:
-                cleaner->fsm.PerformTransition(TransitionType::CleanerFixForMoveTarget);
-                break;
-            default: break;
+        case StateType::CleanerInit: cleaner->fsm.PerformTransition(TransitionType::CleanerToFly); break;
+        case StateType::CleanerMoveBackToCar:
+        case StateType::CleanerMoveToAnchor:
+        case StateType::CleanerAnchor: cleaner->fsm.PerformTransition(TransitionType::CleanerFixForMoveTarget); break;
+        default: break;
         }
     }
 }

@@ -44,7 +44,9 @@ const std::string kCity =
 
 class Saves : public testing::Test {
 protected:
-    Saves() { GameDataManager::Instance().t_cityContainer.Add({.m_t_id = 4, .m_cityName = "harbour", .m_bigCityId = 2}); }
+    Saves() {
+        GameDataManager::Instance().t_cityContainer.Add({.m_t_id = 4, .m_cityName = "harbour", .m_bigCityId = 2});
+    }
 
     void Put(const std::string& path, const std::string& text) { ASSERT_TRUE(files.WriteAtomically(path, text)); }
     GameData& LoadSamples() {
@@ -95,10 +97,22 @@ TEST_F(Saves, EachUnreadableFileIsLoggedAndKeptBesideTheEarlierOnes) {
     std::string manyKeys = R"({"slotsPiecesCount":{"first":1)";
     for (int i = 0; i < 50'000; ++i) manyKeys += fmt::format(R"(,"{}":1)", i);
     const std::string cases[] = {
-        "", "null", "[]", kAccount.substr(0, 300), kAccount + "x", std::string(1'000'000, '['), manyKeys + "}}",
-        R"({"diamondCount":5,"gold":1})", R"({"diamondCount":"5"})", R"({"diamondCount":1.5})",
-        R"({"diamondCount":2147483648})", R"({"diamondCount":18446744073709551615})", R"({"ADNoRestLeftTime":1e999})",
-        R"({"OwnBuildings":null})", R"({"listBigCity":[null]})", R"({"CharacterUnlockInfo":{"chef":[]}})",
+        "",
+        "null",
+        "[]",
+        kAccount.substr(0, 300),
+        kAccount + "x",
+        std::string(1'000'000, '['),
+        manyKeys + "}}",
+        R"({"diamondCount":5,"gold":1})",
+        R"({"diamondCount":"5"})",
+        R"({"diamondCount":1.5})",
+        R"({"diamondCount":2147483648})",
+        R"({"diamondCount":18446744073709551615})",
+        R"({"ADNoRestLeftTime":1e999})",
+        R"({"OwnBuildings":null})",
+        R"({"listBigCity":[null]})",
+        R"({"CharacterUnlockInfo":{"chef":[]}})",
         "{\"SignInInfo\":[\"\xff\"]}",
     };
     for (const std::string& text : cases) {
@@ -144,7 +158,8 @@ TEST_F(Saves, WhicheverOperationFailsEachFileIsWhole) {
         files.FailOperation(nth);
         archive.Save();
         EXPECT_THAT(std::pair(*files.Read(kAccountPath), *files.Read(kCityPath)),
-                    AnyOf(std::pair(kAccount, newCity), std::pair(newAccount, kCity))) << nth;
+                    AnyOf(std::pair(kAccount, newCity), std::pair(newAccount, kCity)))
+            << nth;
         EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Cannot save"))) << nth;
     }
 }

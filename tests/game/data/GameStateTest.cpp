@@ -27,9 +27,12 @@ std::vector<int> Ids(const Rows<Row>& rows) {
 class GameState : public testing::Test {
 protected:
     GameState() {
-        tables.t_cityContainer.Add({.m_t_id = 1, .m_cityName = "town", .m_garbageDIYAreaCount = 2, .m_bigCityId = 1, .m_DecorationNumber = 2});
-        for (const int id : {1, 2, 49, 50}) tables.t_cleanerContainer.Add({.m_t_id = id, .m_icon = fmt::format("man{}", id), .m_fragments = 5});
-        for (const int id : {2, 3}) tables.t_carContainer.Add({.m_t_id = id, .m_icon = fmt::format("car{}", id), .m_fragments = 2});
+        tables.t_cityContainer.Add(
+            {.m_t_id = 1, .m_cityName = "town", .m_garbageDIYAreaCount = 2, .m_bigCityId = 1, .m_DecorationNumber = 2});
+        for (const int id : {1, 2, 49, 50})
+            tables.t_cleanerContainer.Add({.m_t_id = id, .m_icon = fmt::format("man{}", id), .m_fragments = 5});
+        for (const int id : {2, 3})
+            tables.t_carContainer.Add({.m_t_id = id, .m_icon = fmt::format("car{}", id), .m_fragments = 2});
         game.Init();
     }
 
@@ -98,7 +101,9 @@ TEST_F(GameState, WhatHasNoRowIsLoggedAndNeutral) {
 TEST_F(GameState, EachPieceCountsOnceAndProgressIsReportedLessOftenAfterTwenty) {
     std::vector<std::string> reports;
     int inCity = 0;
-    EventDispatcher::Instance().AddListener("Progress", &listener, [&](std::string_view, const Payload& payload) { reports.push_back(payload[0].AsText()); });
+    EventDispatcher::Instance().AddListener("Progress", &listener, [&](std::string_view, const Payload& payload) {
+        reports.push_back(payload[0].AsText());
+    });
     game.onGarbageCollected.Add(&listener, [&](int count) { EXPECT_EQ(count, ++inCity); });
     account.DataSource().TotalCollectedCount = 17;  // From earlier cities.
     for (int i = 0; i < 60; ++i) game.RecordCollectedPiece({fmt::format("can{}", i / 2), "pier"});
@@ -110,7 +115,8 @@ TEST_F(GameState, EachPieceCountsOnceAndProgressIsReportedLessOftenAfterTwenty) 
 TEST_F(GameState, ACityEndsOnceEnoughSitesAndDecorationsAreDone) {
     std::vector<int> announced;
     EventDispatcher::Instance().AddListener("500", &listener, [&] { announced.push_back(500); });
-    EventManager::Instance().AddObserver(NotificationKey::OnGameFinishNotification, &listener, [&](const Value& city) { announced.push_back(city.AsInt()); });
+    EventManager::Instance().AddObserver(NotificationKey::OnGameFinishNotification, &listener,
+                                         [&](const Value& city) { announced.push_back(city.AsInt()); });
     CityDataModel& city = game.curCityData->dataModel();
     city.fixBuildings = {"pier"};
     city.fixDecorations = {{"pier", {{"lamp", "a"}}}, {"mill", {{"sail", "b"}}}};

@@ -19,7 +19,8 @@ using testing::StartsWith;
 std::string Hex(std::string digits) {
     std::erase(digits, ' ');
     std::string bytes;
-    for (size_t at = 0; at < digits.size(); at += 2) bytes += static_cast<char>(std::stoi(digits.substr(at, 2), nullptr, 16));
+    for (size_t at = 0; at < digits.size(); at += 2)
+        bytes += static_cast<char>(std::stoi(digits.substr(at, 2), nullptr, 16));
     return bytes;
 }
 
@@ -31,11 +32,13 @@ const std::string kEarnings = Hex("1ffca16c 00000010 00000002  00000001 00000005
 TEST(PackedTables, RecordsLoadInAnyOrderAndUnknownOnesArePassedOver) {
     LogCapture log;
     GameDataManager tables;
-    tables.loadAll(kTexts + Hex("00000000 00000003 7fffffff  aabbcc") + kSpeeds + Hex("00000009 ffffffff 00000001") + kEarnings);
+    tables.loadAll(kTexts + Hex("00000000 00000003 7fffffff  aabbcc") + kSpeeds + Hex("00000009 ffffffff 00000001") +
+                   kEarnings);
 
     const t_speedBean* speed = tables.t_speedContainer.GetBean(7);
     ASSERT_TRUE(speed);
-    EXPECT_THAT((std::array{speed->m_carSpeed, speed->m_cleanerSpeed, speed->cleanSpeedAdd()}), ElementsAre(2.5f, -1, 0.25f));
+    EXPECT_THAT((std::array{speed->m_carSpeed, speed->m_cleanerSpeed, speed->cleanSpeedAdd()}),
+                ElementsAre(2.5f, -1, 0.25f));
     const t_languageBean* text = tables.t_languageContainer.GetBean(4);
     ASSERT_TRUE(text);
     EXPECT_THAT((std::array{text->m_EN, text->m_CN, text->m_des}), ElementsAre("Go!", "走", ""));
@@ -56,7 +59,29 @@ TEST(PackedTables, EveryTableHasItsIdAndColumnTypes) {
         std::string letters;
     };
     const std::map<int, std::string> format = {
-{111436366, "ifff"}, {169528489, "isiiiif"}, {240276262, "ifsss"}, {280438265, "isiiis"}, {345099019, "iiiiii"}, {536650092, "ii"}, {670122293, "isss"}, {673817656, "ii"}, {694573949, "issiii"}, {761893002, "iii"}, {923199601, "issiffffis"}, {1021862320, "isfi"}, {1258479818, "isiiii"}, {1315128441, "isisiisiiisiiiiiisiiiii"}, {1432076357, "isfsifiiissi"}, {1593885121, "iii"}, {1718427392, "issif"}, {1902935773, "ississ"}, {1930333955, "isfsif"}, {1959649713, "isiiffifif"}, {2031785686, "isssi"}, {2053149087, "ifsssii"}, {2138643952, "isssiiiffffiffisfffff"},
+        {111436366, "ifff"},
+        {169528489, "isiiiif"},
+        {240276262, "ifsss"},
+        {280438265, "isiiis"},
+        {345099019, "iiiiii"},
+        {536650092, "ii"},
+        {670122293, "isss"},
+        {673817656, "ii"},
+        {694573949, "issiii"},
+        {761893002, "iii"},
+        {923199601, "issiffffis"},
+        {1021862320, "isfi"},
+        {1258479818, "isiiii"},
+        {1315128441, "isisiisiiisiiiiiisiiiii"},
+        {1432076357, "isfsifiiissi"},
+        {1593885121, "iii"},
+        {1718427392, "issif"},
+        {1902935773, "ississ"},
+        {1930333955, "isfsif"},
+        {1959649713, "isiiffifif"},
+        {2031785686, "isssi"},
+        {2053149087, "ifsssii"},
+        {2138643952, "isssiiiffffiffisfffff"},
     };
     std::map<int, std::string> declared;
     for (const auto* table : GameDataManager::Instance().Tables()) {
@@ -70,7 +95,8 @@ TEST(PackedTables, EveryTableHasItsIdAndColumnTypes) {
 TEST(PackedTables, ADuplicateIdEndsItsTableOnly) {
     LogCapture log;
     GameDataManager tables;
-    tables.loadAll(Hex("1ffca16c 00000018 00000003  00000001 00000005  00000001 00000006  00000002 00000007") + kSpeeds);
+    tables.loadAll(Hex("1ffca16c 00000018 00000003  00000001 00000005  00000001 00000006  00000002 00000007") +
+                   kSpeeds);
 
     EXPECT_THAT(log.errors, ElementsAre("t_earnLevelContainer same key:1",
                                         AllOf(StartsWith("import data error: "), EndsWith("t_earnLevelBean.bytes"))));
@@ -99,7 +125,8 @@ TEST(PackedTables, MutatedFilesNeverYieldMoreRowsThanTheirBytesHold) {
         GameDataManager tables;
         tables.loadAll(bytes);
         EXPECT_LE(tables.t_earnLevelContainer.list.size() * 8, bytes.size());
-        for (const t_languageBean* text : tables.t_languageContainer.list) EXPECT_EQ(ToValidUtf8(text->m_CN), text->m_CN);
+        for (const t_languageBean* text : tables.t_languageContainer.list)
+            EXPECT_EQ(ToValidUtf8(text->m_CN), text->m_CN);
     });
 }
 
@@ -141,7 +168,8 @@ TEST(DataInputStream, ReadsEachKindOfValue) {
 TEST(DataInputStream, StrictConversionNamesEachKindOfFault) {
     std::array<char16_t, 4> units{};
     EXPECT_TRUE(DataInputStream::ConvertUTF8WithBuf("-aé走", units, 1, 6) == u"aé走");
-    for (const auto& [digits, fault] : {std::pair{"c3", "K0062"}, {"c341", "K0062"}, {"e8b5", "K0063"}, {"e841b0", "K0064"}, {"f0", "K0065"}}) {
+    for (const auto& [digits, fault] :
+         {std::pair{"c3", "K0062"}, {"c341", "K0062"}, {"e8b5", "K0063"}, {"e841b0", "K0064"}, {"f0", "K0065"}}) {
         const std::string bytes = Hex(digits);
         EXPECT_THAT([&] { DataInputStream::ConvertUTF8WithBuf(bytes, units, 0, static_cast<int>(bytes.size())); },
                     testing::ThrowsMessage<DataInputStream::Failure>(testing::StrEq(fault)));

@@ -43,9 +43,13 @@ TEST_F(Services, StartInOrderWithoutShowingTheirKeys) {
     AppInfo::Get().Override("advertAppKey", "SECRET");
     AppInfo::Get().Override("eventLogApiKey", "SECRET");
     SDKTools::Init();
-    EXPECT_THAT(calls.Take(), ElementsAre("app-events: start", "app-events: enable automatic events", "app-events: activate", "design-events: start",
-        "event-log: start with a key crashReporting=true ownLogging=false verbose=true messaging=false",
-        "adverts: configure clientSideCallbacks=true trackNetworkState=true", "adverts: validate", "adverts: start with a key", "adverts: load interstitial"));
+    EXPECT_THAT(
+        calls.Take(),
+        ElementsAre("app-events: start", "app-events: enable automatic events", "app-events: activate",
+                    "design-events: start",
+                    "event-log: start with a key crashReporting=true ownLogging=false verbose=true messaging=false",
+                    "adverts: configure clientSideCallbacks=true trackNetworkState=true", "adverts: validate",
+                    "adverts: start with a key", "adverts: load interstitial"));
     EXPECT_FALSE(log.Contains("SECRET"));
 
     RunSeconds(4.9);
@@ -68,11 +72,31 @@ TEST_F(Services, EventsOfEachShapeReachEachService) {
         {"Build_Enter", {"ignored"}, "", "Build_Enter", ""},
         {"GC_Finsish", {-3}, " {GCId=-3}", "GCFinsish:GCId-3", R"( {GCId="-3"})"},
         {"Comment_BtnClick_Rate", {"0"}, " {score=0}", "CommentBtnClickRate:score0", R"( {score="0"})"},
-        {"Main_BtnClick_Speed", {5, 2}, " {S_Level=5, SceneId=2}", "MainBtnClickSpeed:SLevel5:SceneId2", R"( {S_Level="5", SceneId="2"})"},
-        {"Exit", {3, 0.1f}, R"( {CityId="3", progress="0.1"})", "Exit:CityId3:progress01", R"( {CityId="3", progress="0.1"})"},
-        {"Area_Enter", {longName}, " {area_pro_name=\"" + longName + "\"}", "AreaEnter:areaproname" + std::string(62, 'x'), " {area_pro_name=\"" + longName + "\"}"},
-        {"Decorate_Build_Gem", {"a", "9", "b c"}, R"( {area_pro_name="a", gem="9", decorate_name="b c"})", "DecorateBuildGem:areapronamea:gem9:decoratenamebc", R"( {area_pro_name="a", gem="9", decorate_name="b c"})"},
-        {"Finish_Area", {1, "t", 2, "3", "4"}, R"( {CityId="1", time="t", Level="2", coin="3", diamond="4"})", "", R"( {CityId="1", time="t", Level="2", coin="3", diamond="4"})"},
+        {"Main_BtnClick_Speed",
+         {5, 2},
+         " {S_Level=5, SceneId=2}",
+         "MainBtnClickSpeed:SLevel5:SceneId2",
+         R"( {S_Level="5", SceneId="2"})"},
+        {"Exit",
+         {3, 0.1f},
+         R"( {CityId="3", progress="0.1"})",
+         "Exit:CityId3:progress01",
+         R"( {CityId="3", progress="0.1"})"},
+        {"Area_Enter",
+         {longName},
+         " {area_pro_name=\"" + longName + "\"}",
+         "AreaEnter:areaproname" + std::string(62, 'x'),
+         " {area_pro_name=\"" + longName + "\"}"},
+        {"Decorate_Build_Gem",
+         {"a", "9", "b c"},
+         R"( {area_pro_name="a", gem="9", decorate_name="b c"})",
+         "DecorateBuildGem:areapronamea:gem9:decoratenamebc",
+         R"( {area_pro_name="a", gem="9", decorate_name="b c"})"},
+        {"Finish_Area",
+         {1, "t", 2, "3", "4"},
+         R"( {CityId="1", time="t", Level="2", coin="3", diamond="4"})",
+         "",
+         R"( {CityId="1", time="t", Level="2", coin="3", diamond="4"})"},
     };
     Start();
     AnalyticsSdkManager::Instance().Init();  // A second start must not double the events.
@@ -92,8 +116,10 @@ TEST_F(Services, EventsOfEachShapeReachEachService) {
 
 TEST_F(Services, AShortOrMistypedEventIsLoggedAndDropped) {
     Start();
-    const std::pair<const char*, Payload> cases[] = {
-        {"Main_BtnClick_Speed", {5}}, {"Main_BtnClick_Levelup", {"five"}}, {"Progress", {Vec3{1}}}, {"Comment_BtnClick_Rate", {"many"}}};
+    const std::pair<const char*, Payload> cases[] = {{"Main_BtnClick_Speed", {5}},
+                                                     {"Main_BtnClick_Levelup", {"five"}},
+                                                     {"Progress", {Vec3{1}}},
+                                                     {"Comment_BtnClick_Rate", {"many"}}};
     for (const auto& [event, payload] : cases) {
         log.errors.clear();
         EXPECT_THAT(Post(event, payload), ElementsAre());
@@ -114,7 +140,8 @@ TEST_F(Services, ARewardedRequestSucceedsInsideTheCall) {
     std::vector<std::string> heard;
     const auto note = [&](const char* what) { return Action{&caller, [&heard, what] { heard.push_back(what); }}; };
     AdSdkManager::Instance().ShowRewardedVideo({}, {}, {}, {});
-    AdSdkManager::Instance().ShowRewardedVideo(note("none"), note("shown"), note("failed"),
+    AdSdkManager::Instance().ShowRewardedVideo(
+        note("none"), note("shown"), note("failed"),
         {&caller, [&](bool watched) { heard.push_back(watched ? "watched" : "skipped"); }});
     EXPECT_THAT(heard, ElementsAre("shown", "watched"));
     EXPECT_THAT(calls.Take(), ElementsAre());
@@ -127,7 +154,8 @@ TEST_F(Services, AFailedInterstitialIsReportedAndLoadedAgainAMinuteLater) {
     Global<MediationService>().interstitialLoadFailed(509);
     EXPECT_EQ(Time::Scale(), 1);
     RunSeconds(59);
-    EXPECT_THAT(calls.Take(), testing::AllOf(Contains("app-events: log GameInst_ShowFail {ErrorCode=509}"), Not(Contains("adverts: load interstitial"))));
+    EXPECT_THAT(calls.Take(), testing::AllOf(Contains("app-events: log GameInst_ShowFail {ErrorCode=509}"),
+                                             Not(Contains("adverts: load interstitial"))));
     RunSeconds(2);
     EXPECT_THAT(calls.Take(), ElementsAre("adverts: load interstitial"));
 }
@@ -153,7 +181,8 @@ TEST_F(Services, EveningRemindersAreScheduledOnlyBeforeSix) {
         std::erase_if(sent, [](const std::string& line) { return !line.starts_with("notifications: send"); });
         return sent;
     };
-    EXPECT_THAT(scheduleAt(18, 0), ElementsAre(HasSubstr("OfflineRewards at 2026-01-30 19:00:00 icon_0"), HasSubstr("offline2Hours at 2026-01-30 20:00:00")));
+    EXPECT_THAT(scheduleAt(18, 0), ElementsAre(HasSubstr("OfflineRewards at 2026-01-30 19:00:00 icon_0"),
+                                               HasSubstr("offline2Hours at 2026-01-30 20:00:00")));
     const std::vector<std::string> sent = scheduleAt(17, 59);
     ASSERT_EQ(sent.size(), 7u);
     EXPECT_THAT(sent.back(), ContainsRegex("notificationEveryDay4 at 2026-02-03 (18:..|19:..|20:00):00"));

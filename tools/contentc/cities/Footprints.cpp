@@ -24,7 +24,8 @@ struct Footprint {
     }
     bool Overlaps(const Footprint& other) const {
         for (Vec2 axis : {axes[0], axes[1], other.axes[0], other.axes[1]}) {
-            if (std::abs(glm::dot(other.centre - centre, axis)) >= ReachAlong(axis) + other.ReachAlong(axis)) return false;
+            if (std::abs(glm::dot(other.centre - centre, axis)) >= ReachAlong(axis) + other.ReachAlong(axis))
+                return false;
         }
         return true;
     }
@@ -41,7 +42,8 @@ List KeepClear(const List& wanted, const List& taken, Where where) {
     List kept;
     for (const Value& value : wanted) {
         const Footprint footprint(value, where);
-        if (std::any_of(occupied.rbegin(), occupied.rend(), [&](const auto& each) { return each.Overlaps(footprint); })) continue;
+        if (std::any_of(occupied.rbegin(), occupied.rend(), [&](const auto& each) { return each.Overlaps(footprint); }))
+            continue;
         occupied.push_back(footprint);
         kept.push_back(value);
     }

@@ -40,10 +40,12 @@ constexpr Infix kInfixes[] = {
 };
 
 constexpr std::pair<std::string_view, Line::Kind> kKeywords[] = {
-    {"call", Line::Kind::Call},         {"let", Line::Kind::Let},     {"set", Line::Kind::Set},
-    {"if", Line::Kind::If},             {"for", Line::Kind::For},     {"def", Line::Kind::Def},
-    {"fn", Line::Kind::Fn},             {"into", Line::Kind::Into},   {"return", Line::Kind::Return},
-    {"children", Line::Kind::Children}, {"error", Line::Kind::Error}, {"assert", Line::Kind::Assert},
+    {"call", Line::Kind::Call},     {"let", Line::Kind::Let},
+    {"set", Line::Kind::Set},       {"if", Line::Kind::If},
+    {"for", Line::Kind::For},       {"def", Line::Kind::Def},
+    {"fn", Line::Kind::Fn},         {"into", Line::Kind::Into},
+    {"return", Line::Kind::Return}, {"children", Line::Kind::Children},
+    {"error", Line::Kind::Error},   {"assert", Line::Kind::Assert},
     {"print", Line::Kind::Print},
 };
 
@@ -85,9 +87,7 @@ public:
         switch (line.kind) {
         case Line::Kind::Let:
         case Line::Kind::Set:
-        case Line::Kind::For:
-            line.targets = ParseTargets(line.kind == Line::Kind::For ? "in" : "=");
-            [[fallthrough]];
+        case Line::Kind::For: line.targets = ParseTargets(line.kind == Line::Kind::For ? "in" : "="); [[fallthrough]];
         case Line::Kind::If:
         case Line::Kind::Return: line.arguments.push_back(ParseExpression()); break;
         case Line::Kind::Def:
@@ -163,7 +163,8 @@ private:
         while (!AtEnd()) {
             Expression argument = ParseItem();
             if (Accept(":")) {
-                argument = Make(Kind::RecordOf, Labelled("time", std::move(argument)), Labelled("value", ParseExpression()));
+                argument =
+                    Make(Kind::RecordOf, Labelled("time", std::move(argument)), Labelled("value", ParseExpression()));
             }
             arguments.push_back(std::move(argument));
             Accept(",");
@@ -269,7 +270,8 @@ private:
         if (token.kind == Token::Kind::Text) return ParseText(token.text.substr(1, token.text.size() - 2));
         double number = 0;
         const char* end = token.text.data() + token.text.size();
-        if (std::from_chars(token.text.data(), end, number).ptr != end) Fail(Here(), "\"{}\" is not a number", token.text);
+        if (std::from_chars(token.text.data(), end, number).ptr != end)
+            Fail(Here(), "\"{}\" is not a number", token.text);
         return Constant(number);
     }
 
@@ -277,7 +279,8 @@ private:
     Expression Folded(Expression list) const {
         List items;
         for (const Expression& item : list.operands) {
-            if (list.kind != Kind::ListOf || item.kind != Kind::Constant || item.spread || !item.label.empty()) return list;
+            if (list.kind != Kind::ListOf || item.kind != Kind::Constant || item.spread || !item.label.empty())
+                return list;
             items.push_back(item.constant);
         }
         return Constant(std::move(items));
@@ -354,7 +357,8 @@ public:
 
 private:
     std::vector<Line> ParseBelow(int indent) {
-        return next < lines.size() && lines[next].indent > indent ? ParseBlock(lines[next].indent) : std::vector<Line>{};
+        return next < lines.size() && lines[next].indent > indent ? ParseBlock(lines[next].indent)
+                                                                  : std::vector<Line>{};
     }
 
     void AddBlock(Line& line, int indent) {

@@ -174,7 +174,8 @@ void Program::RunAssignment(const Line& line, Scope& scope) {
 
 void Program::RunMessage(const Line& line, Scope& scope) {
     size_t next = 0;
-    if (line.kind == Line::Kind::Assert && !line.arguments.empty() && Evaluate(line.arguments[next++], scope).IsTrue()) {
+    if (line.kind == Line::Kind::Assert && !line.arguments.empty() &&
+        Evaluate(line.arguments[next++], scope).IsTrue()) {
         return;
     }
     std::string text;
@@ -446,7 +447,8 @@ Value Program::LookUp(const Expression& expression, Scope& scope) {
     const Name& name = expression.name;
     if (expression.kind == Expression::Kind::Variable) {
         if (const Value* variable = scope.Find(name)) return *variable;
-        if (const auto constant = constants.find(name.id); constant != constants.end()) return ValueOf(constant->second);
+        if (const auto constant = constants.find(name.id); constant != constants.end())
+            return ValueOf(constant->second);
     }
     for (const Definitions* table : {&defs, &fns}) {
         if (const Line* definition = FindDefinition(*table, name, nullptr)) return Value(*definition);

@@ -16,14 +16,29 @@ struct Name {
     uint64_t id = 0;
 };
 
-enum class Operator { Equal, NotEqual, Less, AtMost, Greater, AtLeast, In, Range, Join, Add, Subtract, Multiply, Divide, Modulo };
+enum class Operator {
+    Equal,
+    NotEqual,
+    Less,
+    AtMost,
+    Greater,
+    AtLeast,
+    In,
+    Range,
+    Join,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Modulo
+};
 
 struct Expression {
     enum class Kind {
         Constant,
         Variable,
-        Definition,     // @name
-        Text,           // The operands, joined.
+        Definition,  // @name
+        Text,        // The operands, joined.
         ListOf,
         RecordOf,
         Comprehension,  // [operand 0 for targets in operand 1 if operand 2]

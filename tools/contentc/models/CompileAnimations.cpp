@@ -24,9 +24,11 @@ Vec3 KeyValue(const Value& value, Channel channel, Where where) {
 
 AnimationTrack ReadTrack(const Statement& line, const AnimationClip& clip, const std::string& clipEase) {
     const auto* kind = std::ranges::find(kTrackKinds, line.kind);
-    if (kind == std::end(kTrackKinds)) Fail(line.where, "a clip holds move, turn, grow, show and event, not {}", line.kind);
+    if (kind == std::end(kTrackKinds))
+        Fail(line.where, "a clip holds move, turn, grow, show and event, not {}", line.kind);
     line.Allow({"ease", "optional"});
-    AnimationTrack track{line.At<std::string>(0), static_cast<Channel>(kind - kTrackKinds), {}, line.Get("optional", false)};
+    AnimationTrack track{
+        line.At<std::string>(0), static_cast<Channel>(kind - kTrackKinds), {}, line.Get("optional", false)};
     const Ease ease = EaseNamed(line.Get("ease", clipEase), line.where);
 
     size_t timed = 0;
@@ -50,7 +52,8 @@ AnimationTrack ReadTrack(const Statement& line, const AnimationClip& clip, const
         keys.back().time > clip.length + 1e-4f) {
         Fail(line.where, "the times of keys must rise from 0 to at most {}", clip.length);
     }
-    if (clip.loops && keys.back().time < clip.length - 1e-4f) keys.push_back({clip.length, keys[0].value, keys[0].ease});
+    if (clip.loops && keys.back().time < clip.length - 1e-4f)
+        keys.push_back({clip.length, keys[0].value, keys[0].ease});
     return track;
 }
 
@@ -76,9 +79,12 @@ AnimationClip ReadClip(const Statement& statement) {
 void CompileSet(const Statement& statement, Build& build) {
     statement.Allow({});
     const auto name = statement.At<std::string>(0);
-    if (build.Results().contains(AnimationSet::FileOf(name))) Fail(statement.where, "there are two animations \"{}\"", name);
+    if (build.Results().contains(AnimationSet::FileOf(name)))
+        Fail(statement.where, "there are two animations \"{}\"", name);
     AnimationSet set;
-    const auto count = [&](const std::string& clip) { return std::ranges::count(set.clips, clip, &AnimationClip::name); };
+    const auto count = [&](const std::string& clip) {
+        return std::ranges::count(set.clips, clip, &AnimationClip::name);
+    };
     for (const Statement& clip : statement.Children()) {
         set.clips.push_back(ReadClip(clip));
         if (count(set.clips.back().name) > 1) Fail(clip.where, "there are two clips \"{}\"", set.clips.back().name);

@@ -69,7 +69,8 @@ Vec2 SmoothNormal(const Outline& profile, size_t point, Vec2 own) {
 
 void AddFace(Mesh& mesh, std::vector<Vec3> corners, Vec3 outward) {
     Vec3 normal{0};
-    for (size_t i = 2; i < corners.size(); ++i) normal += glm::cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
+    for (size_t i = 2; i < corners.size(); ++i)
+        normal += glm::cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
     if (glm::dot(normal, outward) < 0) {
         std::ranges::reverse(corners);
         normal = -normal;
@@ -101,8 +102,9 @@ Mesh Revolve(const Outline& profile, const Turning& turning) {
         for (int side = 0; side < turning.sides; ++side) {
             const auto corner = [&](size_t point, int edge) {
                 const float angle = start + step * (whole ? edge % turning.sides : edge);
-                return Vertex(Turned(profile[point], angle), turning.smooth ? Turned(SmoothNormal(profile, point, own), angle)
-                                                                            : Turned(own, start + step * (side + 0.5f)));
+                return Vertex(Turned(profile[point], angle), turning.smooth
+                                                                 ? Turned(SmoothNormal(profile, point, own), angle)
+                                                                 : Turned(own, start + step * (side + 0.5f)));
             };
             AddTriangle(mesh, corner(i, side), corner(i, side + 1), corner(i + 1, side + 1));
             AddTriangle(mesh, corner(i, side), corner(i + 1, side + 1), corner(i + 1, side));
@@ -111,7 +113,8 @@ Mesh Revolve(const Outline& profile, const Turning& turning) {
     if (whole) return mesh;
     for (const auto& [a, b, c] : Triangulate(profile)) {
         for (const float end : {start, -start}) {
-            AddFace(mesh, {Turned(a, end), Turned(b, end), Turned(c, end)}, Turned({1, 0}, end + std::copysign(90.0f, end)));
+            AddFace(mesh, {Turned(a, end), Turned(b, end), Turned(c, end)},
+                    Turned({1, 0}, end + std::copysign(90.0f, end)));
         }
     }
     return mesh;
@@ -161,7 +164,8 @@ Mesh Weld(const Mesh& mesh) {
     std::unordered_map<std::string_view, uint32_t> known;
     for (const uint32_t index : mesh.Indices()) {
         const Vertex& vertex = mesh.Vertices()[index];
-        const auto [entry, isNew] = known.try_emplace({reinterpret_cast<const char*>(&vertex), sizeof vertex}, vertices.size());
+        const auto [entry, isNew] =
+            known.try_emplace({reinterpret_cast<const char*>(&vertex), sizeof vertex}, vertices.size());
         if (isNew) vertices.push_back(vertex);
         indices.push_back(entry->second);
     }

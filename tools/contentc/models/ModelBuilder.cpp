@@ -24,10 +24,12 @@ std::vector<Mat4> PlacementsOf(const Statement& statement) {
     const auto mirror = statement.Get<std::string>("mirror", "");
     const bool copies = mirror.starts_with('+');
     for (const char letter : mirror.substr(copies ? 1 : 0)) {
-        if (letter < 'x' || letter > 'z') Fail(statement.where, R"(mirror is like "x", "+x" or "+xz", not "{}")", mirror);
+        if (letter < 'x' || letter > 'z')
+            Fail(statement.where, R"(mirror is like "x", "+x" or "+xz", not "{}")", mirror);
         const Mat4 flip = Flip(letter - 'x');
         if (!copies) placements[0] *= flip;
-        for (size_t i = 0, count = placements.size(); copies && i < count; ++i) placements.push_back(flip * placements[i]);
+        for (size_t i = 0, count = placements.size(); copies && i < count; ++i)
+            placements.push_back(flip * placements[i]);
     }
     return placements;
 }
@@ -81,7 +83,8 @@ void AddComponent(const Statement& statement, ModelNode& node) {
     if (!statement.values.empty() || statement.block) Fail(statement.where, "a component takes only field=value pairs");
     const auto same = std::ranges::find(node.components, statement.kind, &ModelNode::Component::type);
     const bool isNew = same == node.components.end() || statement.Get("another", false);
-    ModelNode::Component& component = isNew ? node.components.emplace_back(ModelNode::Component{statement.kind}) : *same;
+    ModelNode::Component& component =
+        isNew ? node.components.emplace_back(ModelNode::Component{statement.kind}) : *same;
     component.where = statement.where;
     for (const Named& field : statement.named) {
         if (field.name != "another") Set(component.fields, field.name, field.value);
@@ -106,7 +109,8 @@ ModelBuilder::ModelBuilder(Build& build) {
             const auto path = model->At<std::string>(0);
             if (!IsResourcePath(path)) Fail(model->where, "\"{}\" cannot be a resource's path", path);
             const Where first = models.try_emplace(path, model).first->second->where;
-            if (models[path] != model) Fail(model->where, "model \"{}\" is already at {}:{}", path, first.file, first.line);
+            if (models[path] != model)
+                Fail(model->where, "model \"{}\" is already at {}:{}", path, first.file, first.line);
         });
     }
 }
@@ -152,7 +156,8 @@ void ModelBuilder::Configure(ModelNode& node, const Statement& statement) {
     }
 }
 
-bool ModelBuilder::AddBlock(std::span<const Statement> block, ModelNode& node, const Surroundings& around, Parts& parts) {
+bool ModelBuilder::AddBlock(std::span<const Statement> block, ModelNode& node, const Surroundings& around,
+                            Parts& parts) {
     bool onlyShapes = true;
     for (const Statement& statement : block) {
         const std::string& kind = statement.kind;

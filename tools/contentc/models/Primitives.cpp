@@ -256,7 +256,8 @@ Primitive Ribbon(const Statement& shape) {
     const auto wall = [&](Vec3 a, Vec3 b, Vec3 outward) { AddFace(mesh, {a, b, b + drop, a + drop}, outward); };
     for (int i = 0; i < (closed ? count : count - 1); ++i) {
         AddFace(mesh, {edge(i, -1), edge(i, 1), edge(i + 1, 1), edge(i + 1, -1)}, kUp);
-        for (const float side : kSigns) wall(edge(i, side), edge(i + 1, side), glm::cross(kUp, at(i + 1) - at(i)) * side);
+        for (const float side : kSigns)
+            wall(edge(i, side), edge(i + 1, side), glm::cross(kUp, at(i + 1) - at(i)) * side);
     }
     if (!closed) {
         wall(edge(0, -1), edge(0, 1), at(0) - at(1));

@@ -45,7 +45,8 @@ public:
         }
     }
 
-    /// 0 in the sun and 1 in shadow. Shadows fade where the light only grazes, or they would show a round thing's facets.
+    /// 0 in the sun and 1 in shadow. Shadows fade where the light only grazes, or they would show a round thing's
+    /// facets.
     float Shade(Vec3 point, Vec3 normal) const {
         const Vec3 at = Project(point + normal * (1.5f * texel));
         const auto cell = [](float value) { return std::clamp(ToInt(value), 0, kShadowTexels - 1); };
