@@ -6,7 +6,35 @@
 
 #include <algorithm>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string_view>
+#endif
+
 namespace kerbside {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+/// Keeps the graphics driver's libraries loaded to the end. Unloaded, they take along the globals that still refer
+/// to what they allocated, and the leak checker at exit blames those blocks on nobody.
+void PinGraphicsDriver() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.find("/dri/") != std::string_view::npos || name.find("mesa") != std::string_view::npos ||
+                name.find("gallium") != std::string_view::npos || name.find("LLVM") != std::string_view::npos)
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+void PinGraphicsDriver() {}
+#endif
+
+}  // namespace
 
 GlWindow::GlWindow() {
     // A software renderer allocates much in every frame. Handing that back to the system each time is four times
@@ -56,6 +84,7 @@ void GlWindow::Create(const std::string& title, int width, int height, unsigned 
                               flags | SDL_WINDOW_OPENGL);
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) throw StartError(fmt::format("no OpenGL ES 3.0: {}", SDL_GetError()));
+    PinGraphicsDriver();
 }
 
 }  // namespace kerbside
