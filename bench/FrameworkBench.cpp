@@ -31,6 +31,9 @@ void FrameWith1000TimersAnd1000Actions(benchmark::State& state) {
     }
     for (auto _ : state) Scene::Get().RunFrame(1.0 / 60);
     benchmark::DoNotOptimize(total);
+    // What each frame had to step, as it stood at the end.
+    state.counters["timers"] = static_cast<double>(TimerManager::Instance().TimerCount());
+    state.counters["actions"] = cc::TweenManager::Instance().GetTweenCount();
     state.SetLabel("budget 0.3 ms");
     ResetGlobals();
 }

@@ -45,12 +45,12 @@ TEST(RandomExt, BoundsTooLargeForTheirGridStillGiveEvenDraws) {
     const struct {
         float low, high;
         unsigned short precision;
-    } cases[] = {{0.1234567f, 90000, 0}, {-3, 5, 20}, {1e12f, 2e12f, 0}};
+    } cases[] = {{0.1234567f, 90000, 0}, {-3, 5, 20}, {1e12f, 2e12f, 0}, {-3e38f, 3e38f, 0}};
     for (const auto& [low, high, precision] : cases) {
         int inUpperHalf = 0;
         for (int i = 0; i < 200; ++i) {
             const float value = RandomExt::GenerateValue(low, high, precision);
-            ASSERT_TRUE(value >= low - 0.001f && value <= high) << value;
+            ASSERT_TRUE(value >= low - 0.001f && value < high) << value;
             inUpperHalf += value > (low + high) / 2;
         }
         EXPECT_NEAR(inUpperHalf, 100, 30) << high;

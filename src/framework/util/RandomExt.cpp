@@ -1,5 +1,7 @@
 #include "framework/util/RandomExt.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -28,7 +30,12 @@ float GenerateValue(float a, float b, unsigned short precision) {
     constexpr float kLargestBound = 1e9f;
     constexpr int kMostDecimals = 30;
     const float largest = std::max(std::abs(a), std::abs(b));
-    if (largest > kLargestBound) return Random::Range(std::min(a, b), std::max(a, b));
+    if (largest > kLargestBound) {
+        // Too large for any grid. Spanned in double, which the widest floats cannot overflow.
+        const float low = std::min(a, b), high = std::max(a, b);
+        const auto value = static_cast<float>(low + (double{high} - low) * Random::Value());
+        return value < high || low == high ? value : std::nextafter(high, low);
+    }
 
     // The grid gets only as fine as the scaled bounds fit into an int.
     const int decimals =
