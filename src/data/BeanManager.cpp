@@ -92,11 +92,11 @@ const t_cleanerBean* BeanManager::GetCleanerBean(int id) const {
 }
 
 const t_earnLevelBean* BeanManager::GetEarnLevelBean(int lv) const {
-    return Tables().t_earnLevelContainer.GetBean(lv);
+    return LogIfMissing(Tables().t_earnLevelContainer, lv);
 }
 
 const t_speedBean* BeanManager::GetSpeedBean(int lv) const {
-    return Tables().t_speedContainer.GetBean(lv);
+    return LogIfMissing(Tables().t_speedContainer, lv);
 }
 
 const t_carBean* BeanManager::GetCarBean(int id) const {
