@@ -1,6 +1,7 @@
 #include "data/BeanManager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "data/GameData.h"
 #include "data/tables/GameDataManager.h"
@@ -44,10 +45,17 @@ int CurrentProgressId() {
     return ToInt(static_cast<double>(world.CleanerLv()) + world.SpeedLv() + world.EarningLv() - 2);
 }
 
+/// Windows ask for their rows every frame, so each missing one is logged only once.
+struct MissingRows {
+    std::set<std::pair<std::string_view, int>> logged;
+};
+
 template <class Row>
 const Row* LogIfMissing(const Data::Containers::Table<Row>& table, int id) {
     const Row* row = table.GetBean(id);
-    if (!row) log::Error("The {} table has no row {}", table.Name(), id);
+    if (!row && Global<MissingRows>().logged.emplace(table.Name(), id).second) {
+        log::Error("The {} table has no row {}", table.Name(), id);
+    }
     return row;
 }
 
@@ -84,11 +92,11 @@ const t_cleanerBean* BeanManager::GetCleanerBean(int id) const {
 }
 
 const t_earnLevelBean* BeanManager::GetEarnLevelBean(int lv) const {
-    return Tables().t_earnLevelContainer.GetBean(lv);
+    return LogIfMissing(Tables().t_earnLevelContainer, lv);
 }
 
 const t_speedBean* BeanManager::GetSpeedBean(int lv) const {
-    return Tables().t_speedContainer.GetBean(lv);
+    return LogIfMissing(Tables().t_speedContainer, lv);
 }
 
 const t_carBean* BeanManager::GetCarBean(int id) const {

@@ -19,6 +19,7 @@ public:
     // By id.
     const t_cityBean* GetCityBean(int cityId) const;
     const t_cleanerBean* GetCleanerBean(int id) const;
+    // A level without a row is logged.
     const t_earnLevelBean* GetEarnLevelBean(int lv) const;
     const t_speedBean* GetSpeedBean(int lv) const;
     const t_carBean* GetCarBean(int id) const;

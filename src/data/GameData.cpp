@@ -66,12 +66,8 @@ void GameData::RecordDistance(std::string_view /*evtId*/, const Payload& payload
 }
 
 int GameData::GetGarbageWorthCoin(int weight, float extroRatio) {
-    const int level = CurrentWorld().EarningLv();
-    const t_earnLevelBean* earning = BeanManager::Instance().GetEarnLevelBean(level);
-    if (!earning) {
-        log::Error("The earnLevel table has no row {}", level);
-        return 0;
-    }
+    const t_earnLevelBean* earning = BeanManager::Instance().GetEarnLevelBean(CurrentWorld().EarningLv());
+    if (!earning) return 0;
     const int worth =
         ToInt(BufferData::GetADBufferMultyCoin() * static_cast<float>(int64_t{weight} * earning->m_coinBase));
     return ToInt(static_cast<float>(worth) * extroRatio);

@@ -96,11 +96,18 @@ std::string DataInputStream::DecodeUTF(int n) {
 }
 
 void DataInputStream::ReadFully(std::span<std::byte> buffer) {
-    std::ranges::copy(std::as_bytes(std::span(Take(buffer.size()))), buffer.begin());
+    const std::string_view part = TakeUpTo(buffer.size());
+    std::ranges::copy(std::as_bytes(std::span(part)), buffer.begin());
+    if (part.size() < buffer.size()) throw Failure(closed ? "Stream is null" : "the data ends too soon");
 }
 
 void DataInputStream::ReadFully(std::span<std::byte> buffer, int offset, int length) {
-    if (length != 0) ReadFully(CheckedPart(buffer, offset, length));
+    // The faults are told in this order.
+    if (length < 0) throw Failure("index out of range");
+    if (length == 0) return;
+    if (closed) throw Failure("Stream is null");
+    if (!buffer.data()) throw Failure("buffer is null");
+    ReadFully(CheckedPart(buffer, offset, length));
 }
 
 int DataInputStream::Read() {

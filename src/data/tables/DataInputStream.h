@@ -61,7 +61,7 @@ public:
     /// Malformed bytes become U+FFFD.
     std::string DecodeUTF(int n);
 
-    // Bytes of either sign go through std::as_writable_bytes.
+    // Bytes of either sign go through std::as_writable_bytes. Those that there are fill the buffer before a Failure.
     void ReadFully(std::span<std::byte> buffer);
     void ReadFully(std::span<std::byte> buffer, int offset, int length);
 

@@ -172,6 +172,18 @@ TEST_F(Saves, TheAccountIsSavedEvenFromACityThatIsNotInTheTable) {
     EXPECT_NO_THROW(SaveFormat::ReadAccount(*files.Read(kAccountPath)));
 }
 
+TEST(SaveFormat, ANewGameIsWrittenInTheSameValueForms) {
+    const std::string account = SaveFormat::Write(GameDataCommonModel{});
+    EXPECT_THAT(account, testing::StartsWith(R"({"CurCityId":1,"CurBigCityId":1,"loopNumber":0,"listBigCity":[],)"));
+    for (const char* form : {R"("CurrentLevelLeftTime":30.0,"CharacterUnlockInfo":{},)", R"("ADNoRestLeftTime":0.0,)",
+                             R"("withOutGetCityWindowDiamondRefreshTime":"",)", R"("LastGetFreeDiamondTime":null,)"}) {
+        EXPECT_THAT(account, HasSubstr(form));
+    }
+    EXPECT_EQ(SaveFormat::Write(CityDataModel{}),
+              R"({"CityId":1,"DistanceTravelled":0.0,"fixBuildings":[],"fixDecorations":[],)"
+              R"("CoinRewardedAfterFinish":false,"GarbageDealedAfterFinish":false,"GarbageCollected":[]})");
+}
+
 TEST(SaveFormat, AMutatedSaveIsRefusedOrSurvivesAnotherRound) {
     const auto check = [](const std::string& sample, auto read) {
         ForEachMutation(sample, [read](const std::string& text) {

@@ -91,11 +91,14 @@ TEST_F(GameState, WorthIsTruncatedAfterEachFactor) {
 TEST_F(GameState, WhatHasNoRowIsLoggedAndNeutral) {
     account.DataSource().OwnBuildings = {"pulled down long ago"};
     EXPECT_EQ(game.GetGarbageWorthCoin(1, 1), 0);
-    EXPECT_EQ(beans.CurrentCoinUnit(), 0);
-    EXPECT_EQ(beans.GetStringByLanguage(4), "");
-    EXPECT_EQ(BufferData::GetBuildBufferMultySpeed(), 1);
-    EXPECT_EQ(BufferData::GetBuildBufferAddNormalCleaner(), 0);
-    EXPECT_EQ(log.errors.size(), 4u) << "the building is logged once";
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_FALSE(beans.GetSpeedBean(game.CurrentWorld().SpeedLv()));
+        EXPECT_EQ(beans.CurrentCoinUnit(), 0);
+        EXPECT_EQ(beans.GetStringByLanguage(4), "");
+        EXPECT_EQ(BufferData::GetBuildBufferMultySpeed(), 1);
+        EXPECT_EQ(BufferData::GetBuildBufferAddNormalCleaner(), 0);
+    }
+    EXPECT_EQ(log.errors.size(), 5u) << "each missing row and building is logged once";
 }
 
 TEST_F(GameState, EachPieceCountsOnceAndProgressIsReportedLessOftenAfterTwenty) {

@@ -165,6 +165,36 @@ TEST(DataInputStream, ReadsEachKindOfValue) {
     EXPECT_THROW(reader.ReadInt(), DataInputStream::Failure);
 }
 
+TEST(DataInputStream, FillingABufferTellsItsFaultsInOrder) {
+    std::array<std::byte, 4> buffer{};
+    DataInputStream cut("ab");
+    EXPECT_THROW(cut.ReadFully(buffer, 0, 3), DataInputStream::Failure);
+    EXPECT_EQ(buffer[1], std::byte{'b'}) << "what there was is kept";
+
+    DataInputStream open("abcd"), closed("abcd");
+    closed.Close();
+    const struct {
+        DataInputStream* reader;
+        std::span<std::byte> into;
+        int offset, length;
+        std::string fault;
+    } cases[] = {
+        {&closed, buffer, 9, -1, "index out of range"}, {&closed, buffer, 9, 0, ""},
+        {&closed, buffer, 9, 1, "Stream is null"},      {&open, {}, 0, 1, "buffer is null"},
+        {&open, buffer, 3, 2, "index out of range"},
+    };
+    for (const auto& each : cases) {
+        std::string fault;
+        try {
+            each.reader->ReadFully(each.into, each.offset, each.length);
+        } catch (const DataInputStream::Failure& failure) {
+            fault = failure.what();
+        }
+        EXPECT_EQ(fault, each.fault) << each.offset << ", " << each.length;
+    }
+    EXPECT_EQ(open.Available(), 4) << "a refused request reads nothing";
+}
+
 TEST(DataInputStream, StrictConversionNamesEachKindOfFault) {
     std::array<char16_t, 4> units{};
     EXPECT_TRUE(DataInputStream::ConvertUTF8WithBuf("-aé走", units, 1, 6) == u"aé走");
