@@ -15,27 +15,27 @@ namespace {
 
 constexpr GuideStepType kUpgradeStep = GuideStepType::UpGradeSpeedOrEarningOrCleaner;
 
-constexpr UpgradeKind kEarning{&BigCityData::EarningLv,
-                               &BigCityData::SetEarningLv,
-                               &t_cityBean::m_EarnMaxLv,
-                               &t_cityLevelBean::m_earn,
-                               &GameData::onEarningLvChanged,
-                               LanguageType::EARNING,
-                               AnalyticsEventID::Main_BtnClick_Earning};
-constexpr UpgradeKind kSpeed{&BigCityData::SpeedLv,
-                             &BigCityData::SetSpeedLv,
-                             &t_cityBean::m_SpeedMaxLv,
-                             &t_cityLevelBean::m_speed,
-                             &GameData::onSpeedLvChanged,
-                             LanguageType::SPEED,
-                             AnalyticsEventID::Main_BtnClick_Speed};
-constexpr UpgradeKind kCleaner{&BigCityData::CleanerLv,
-                               &BigCityData::SetCleanerLv,
-                               &t_cityBean::m_CleanerMaxLv,
-                               &t_cityLevelBean::m_cleaner,
-                               &GameData::onCleanerLvChanged,
-                               LanguageType::WORKERS,
-                               AnalyticsEventID::Main_BtnClick_Workers};
+constexpr UpgradeKind kEarning{.level = &BigCityData::EarningLv,
+                               .setLevel = &BigCityData::SetEarningLv,
+                               .cap = &t_cityBean::m_EarnMaxLv,
+                               .price = &t_cityLevelBean::m_earn,
+                               .changed = &GameData::onEarningLvChanged,
+                               .title = LanguageType::EARNING,
+                               .event = AnalyticsEventID::Main_BtnClick_Earning};
+constexpr UpgradeKind kSpeed{.level = &BigCityData::SpeedLv,
+                             .setLevel = &BigCityData::SetSpeedLv,
+                             .cap = &t_cityBean::m_SpeedMaxLv,
+                             .price = &t_cityLevelBean::m_speed,
+                             .changed = &GameData::onSpeedLvChanged,
+                             .title = LanguageType::SPEED,
+                             .event = AnalyticsEventID::Main_BtnClick_Speed};
+constexpr UpgradeKind kCleaner{.level = &BigCityData::CleanerLv,
+                               .setLevel = &BigCityData::SetCleanerLv,
+                               .cap = &t_cityBean::m_CleanerMaxLv,
+                               .price = &t_cityLevelBean::m_cleaner,
+                               .changed = &GameData::onCleanerLvChanged,
+                               .title = LanguageType::WORKERS,
+                               .event = AnalyticsEventID::Main_BtnClick_Workers};
 
 BigCityData& World() {
     return GameData::Instance().CurrentWorld();

@@ -92,6 +92,32 @@ TEST_F(MainScreen, AtOrAboveTheCapAnUpgradeReadsMaxAndSpendsNothing) {
     }
 }
 
+UiMaterial FaceOf(const UpgradeArea& area) {
+    return area.ui_UpgradeBtn->GetImage()->Material();
+}
+
+TEST_F(MainScreen, TheFirstAffordableUpgradeBeginsTheTutorialWhoseTapBuysItAndEndsTheStep) {
+    constexpr GuideStepType kStep = GuideStepType::UpGradeSpeedOrEarningOrCleaner;
+    Object tutorialWindow;
+    GuideManager::OnGuideBegin().Add(&tutorialWindow, [](GuideStepType) {});
+    GuideManager::mGuideMaterial() = UiMaterial::Highlight;
+    const int speedPrice = PriceAt(kUpgrades[0], World().SpeedLv());
+    ASSERT_LT(speedPrice, PriceAt(kUpgrades[1], World().CleanerLv()));
+    ASSERT_LT(speedPrice, PriceAt(kUpgrades[2], World().EarningLv()));
+    World().SetCoinCount(speedPrice);
+    game.Step();
+    EXPECT_EQ(GuideManager::currentType(), kStep);
+    EXPECT_EQ(FaceOf(*Main().speedArea), UiMaterial::Highlight);
+    EXPECT_EQ(FaceOf(*Main().cleanerArea), UiMaterial::Gray);  // Only what can be bought is lit.
+
+    Main().speedArea->OnLevelUpClick();
+    MainWindow::Send(MainWindow::kEndUpgradeGuide);
+    EXPECT_EQ(World().SpeedLv(), 2);
+    EXPECT_TRUE(GuideManager::IsFinished(kStep));
+    EXPECT_FALSE(GuideManager::isOnGuide());
+    EXPECT_NE(FaceOf(*Main().speedArea), UiMaterial::Highlight);
+}
+
 TEST_F(MainScreen, ABuildingPreviewHidesTheControlsButNotTheCounters) {
     MainWindow::Send(MainWindow::kHideForPreview);
     EXPECT_TRUE(Main().isInPreView);
