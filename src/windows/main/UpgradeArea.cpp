@@ -86,6 +86,7 @@ void UpgradeArea::refresh(int level) {
         level < maxLv ? BeanManager::Instance().GetCityLevelBean(Account().CurBigCityId(), level) : nullptr;
     upgradePrice = prices ? prices->*kind.price : 0;
     ui_CostDesTxt->SetText(upgradePrice > 0 ? NumberExt::FormatKM(upgradePrice, 1) : "MAX");
+    ui_CoinImage->Owner().SetActive(upgradePrice > 0);
 }
 
 void UpgradeArea::Update() {
