@@ -1,12 +1,30 @@
 #pragma once
 
+#include <array>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/timers/TimerTween.h"
 #include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
 #include "windows/main/QuestArea.h"
+#include "windows/main/UpgradeArea.h"
+#include "windows/tutorial/GuideManager.h"
 
 namespace kerbside {
 
-/// The heads-up display of a city in play.
+class CoinArea;
+class DiamondArea;
+class DecorationProArea;
+
+/// The heads-up display of a city in play: the counters, the three upgrades, the quest banner, the decoration bar of
+/// a repair site, and the buttons to the slot machine, the map and the shop. The city opens it when it is built and
+/// destroys it when it is left, so each city gets fresh areas. Other parts change it only through its messages.
+///
+/// Still to come, each on a root of its own in the model: the fold-out left column (messages 2, 3, 4 and 400 and the
+/// skin step of the tutorial are its), the player-level bar in the middle of the top strip (and the level-up step),
+/// the boost offers, the double-coin offer and the unlock slider. Until then those messages are dropped here.
 class MainWindow final : public Window {
 public:
     // Messages. Those without a note carry nothing.
@@ -34,14 +52,70 @@ public:
         WindowManager::Instance().SendWindowMessage(WindowNames::MainWindow, msgId, paras);
     }
 
+    MainWindow();
+    ~MainWindow() override;
+
+    void AddUIEventListener() override;
+    void RemoveUIEventListener() override;
+    void Init(std::string_view windowName) override;
+    void Show(std::string_view layerName, const Payload& datas) override;
+    void HandleMessage(int msgId, const Payload& paras) override;
+    void Update() override;
+    void Destroy() override;
+
     // Where rewards fly to, in the space of the window's root.
     Vec3 GetCoinIconUIRootPos() const { return rootObj->InverseTransformPoint(ui_CoinImage->Position()); }
     Vec3 GetDiamondIconUIRootPos() const { return rootObj->InverseTransformPoint(ui_DiamondImage->Position()); }
 
+    // The tutorial's taps on highlighted controls.
+    void OnSlotsButtonGuideTap();
+    void OnMapGuideButtonEvent();
+
     Ui<GameObject> ui_CoinImage{this, "CoinImage"};
     Ui<GameObject> ui_DiamondImage{this, "DiamondImage"};
+    Ui<GameObject> ui_DiamondFlyArea{this, "DiamondFlyArea"};  // Where picked-up diamonds fly.
+    Ui<Button> ui_SlotsBtn{this, "SlotsBtn"};
+    Ui<Button> ui_MapBtn{this, "MapBtn"};
+
+    Owned<EarningArea> earningArea;
+    Owned<SpeedArea> speedArea;
+    Owned<CleanerArea> cleanerArea;
     Owned<QuestArea> questArea;
     bool isInPreView = false;  // The controls are hidden while a building is shown.
+
+private:
+    void OnSlotsButtonEvent();
+    void OnMapButtonTapped();
+    void OnLimitedeButtonTapped();
+    void OnCameraResetEvent();
+
+    /// In the order in which the tutorial points at them.
+    std::array<UpgradeArea*, 3> UpgradeAreas() const;
+    void setUIVisible(bool visible);
+    void CheckLimitRedDot();
+    void PointGuide(GuideStepType step);
+    void ShowMapGuide(bool isShow);
+    void UnlockSlots(bool canSpin);
+
+    Ui<GameObject> ui_EarningArea{this, "EarningArea"};
+    Ui<GameObject> ui_SpeedArea{this, "SpeedArea"};
+    Ui<GameObject> ui_CleanerArea{this, "CleanerArea"};
+    Ui<GameObject> ui_CoinArea{this, "CoinArea"};
+    Ui<GameObject> ui_DiamondArea{this, "DiamondArea"};
+    Ui<GameObject> ui_DecorationPro{this, "DecorationPro"};
+    Ui<GameObject> ui_questArea{this, "questArea"};
+    Ui<Image> ui_SlotsRedDot{this, "SlotsRedDot"};
+    Ui<GameObject> ui_SlotsGuidePos{this, "SlotsGuidePos"};
+    Ui<Image> ui_RedDot{this, "RedDot"};
+    Ui<Button> ui_LimitShopBtn{this, "LimitShopBtn"};
+    Ui<Image> ui_LimitShopBtnDot{this, "LimitShopBtnDot"};
+    Ui<Button> ui_CameraReset{this, "CameraReset"};
+    Ui<RectTransform> ui_TopArea{this, "TopArea"};
+
+    Owned<CoinArea> coinArea;
+    Owned<DiamondArea> diamondArea;
+    Owned<DecorationProArea> decorationPro;
+    Handle<Timer> freeDiamondDotTimer;
 };
 
 }  // namespace kerbside

@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include "data/BeanManager.h"
+#include "data/GameData.h"
+#include "data/tables/GameDataManager.h"
+#include "engine/ui/Text.h"
+#include "playtest/Controls.h"
+#include "playtest/Session.h"
+#include "windows/main/MainWindow.h"
+
+namespace kerbside {
+namespace {
+
+using testing::HasSubstr;
+
+/// A city in play, with its main window open.
+class MainScreen : public testing::Test {
+protected:
+    MainScreen() {
+        game.WaitUntil([] { return MainWindow::Find() != nullptr; }, 10);
+        game.Step();
+    }
+
+    static MainWindow& Main() { return *MainWindow::Find(); }
+    static BigCityData& World() { return GameData::Instance().CurrentWorld(); }
+    static GameDataCommonModel& Account() { return GameData::Instance().commonData.DataSource(); }
+    static const t_cityBean& City() { return *GameData::Instance().curCityData->cityBean(); }
+    static std::string TextOf(std::string_view path) {
+        return playtest::ActiveControl(path).GetComponentInChildren<Text>()->GetText();
+    }
+    static bool IsShown(std::string_view path) { return playtest::FindControl(path)->IsActiveInHierarchy(); }
+
+    playtest::Session game;
+};
+
+struct Upgrade {
+    std::string_view area;
+    UpgradeArea* (*of)(MainWindow&);
+    int (BigCityData::*level)() const;
+    void (BigCityData::*setLevel)(int);
+    int t_cityBean::*cap;
+    int t_cityLevelBean::*price;
+};
+
+const Upgrade kUpgrades[] = {
+    {"SpeedArea", [](MainWindow& main) -> UpgradeArea* { return main.speedArea.get(); }, &BigCityData::SpeedLv,
+     &BigCityData::SetSpeedLv, &t_cityBean::m_SpeedMaxLv, &t_cityLevelBean::m_speed},
+    {"CleanerArea", [](MainWindow& main) -> UpgradeArea* { return main.cleanerArea.get(); }, &BigCityData::CleanerLv,
+     &BigCityData::SetCleanerLv, &t_cityBean::m_CleanerMaxLv, &t_cityLevelBean::m_cleaner},
+    {"EarningArea", [](MainWindow& main) -> UpgradeArea* { return main.earningArea.get(); }, &BigCityData::EarningLv,
+     &BigCityData::SetEarningLv, &t_cityBean::m_EarnMaxLv, &t_cityLevelBean::m_earn},
+};
+
+int PriceAt(const Upgrade& upgrade, int level) {
+    return BeanManager::Instance().GetCityLevelBean(1, level)->*upgrade.price;
+}
+
+TEST_F(MainScreen, ATapOnAnAffordableUpgradeSpendsItsPriceAndRaisesTheLevelOnce) {
+    for (const Upgrade& upgrade : kUpgrades) {
+        SCOPED_TRACE(upgrade.area);
+        const int level = (World().*upgrade.level)();
+        const std::string button = fmt::format("MainWindow/{}/UpgradeBtn", upgrade.area);
+        for (const int shortBy : {1, 0}) {  // Exactly the price is enough.
+            World().SetCoinCount(PriceAt(upgrade, level) - shortBy);
+            game.Step();
+            game.Run("tap " + button);
+        }
+        EXPECT_EQ((World().*upgrade.level)(), level + 1);
+        EXPECT_EQ(World().CoinCount(), 0);
+        EXPECT_EQ(TextOf(fmt::format("MainWindow/{}/LevelDesTxt", upgrade.area)), fmt::format("Lv.{}", level + 1));
+        EXPECT_EQ(TextOf(button), std::to_string(PriceAt(upgrade, level + 1)));
+        game.Step();
+        EXPECT_FALSE(upgrade.of(Main())->isCanGuide());  // Nothing is left for the next.
+    }
+}
+
+// After a world starts over, its levels may stand above the city's cap, where the tables may have no price at all.
+TEST_F(MainScreen, AtOrAboveTheCapAnUpgradeReadsMaxAndSpendsNothing) {
+    const int rows = static_cast<int>(GameDataManager::Instance().t_cityLevelContainer.getList().size());
+    for (const Upgrade& upgrade : kUpgrades) {
+        for (const int level : {City().*upgrade.cap, City().*upgrade.cap + 1, rows + 5}) {
+            SCOPED_TRACE(fmt::format("{} at {}", upgrade.area, level));
+            (World().*upgrade.setLevel)(level);
+            World().SetCoinCount(1'000'000);
+            game.Step();
+            EXPECT_EQ(TextOf(fmt::format("MainWindow/{}/UpgradeBtn", upgrade.area)), "MAX");
+            EXPECT_FALSE(upgrade.of(Main())->isCanGuide());
+            upgrade.of(Main())->OnLevelUpClick();  // The tutorial's tap reaches even a grey button.
+            EXPECT_EQ((World().*upgrade.level)(), level);
+            EXPECT_EQ(World().CoinCount(), 1'000'000);
+        }
+    }
+}
+
+UiMaterial FaceOf(const UpgradeArea& area) {
+    return area.ui_UpgradeBtn->GetImage()->Material();
+}
+
+TEST_F(MainScreen, TheFirstAffordableUpgradeBeginsTheTutorialWhoseTapBuysItAndEndsTheStep) {
+    constexpr GuideStepType kStep = GuideStepType::UpGradeSpeedOrEarningOrCleaner;
+    Object tutorialWindow;
+    GuideManager::OnGuideBegin().Add(&tutorialWindow, [](GuideStepType) {});
+    GuideManager::mGuideMaterial() = UiMaterial::Highlight;
+    const int speedPrice = PriceAt(kUpgrades[0], World().SpeedLv());
+    ASSERT_LT(speedPrice, PriceAt(kUpgrades[1], World().CleanerLv()));
+    ASSERT_LT(speedPrice, PriceAt(kUpgrades[2], World().EarningLv()));
+    World().SetCoinCount(speedPrice);
+    game.Step();
+    EXPECT_EQ(GuideManager::currentType(), kStep);
+    EXPECT_EQ(FaceOf(*Main().speedArea), UiMaterial::Highlight);
+    EXPECT_EQ(FaceOf(*Main().cleanerArea), UiMaterial::Gray);  // Only what can be bought is lit.
+
+    Main().speedArea->OnLevelUpClick();
+    MainWindow::Send(MainWindow::kEndUpgradeGuide);
+    EXPECT_EQ(World().SpeedLv(), 2);
+    EXPECT_TRUE(GuideManager::IsFinished(kStep));
+    EXPECT_FALSE(GuideManager::isOnGuide());
+    EXPECT_NE(FaceOf(*Main().speedArea), UiMaterial::Highlight);
+}
+
+TEST_F(MainScreen, ABuildingPreviewHidesTheControlsButNotTheCounters) {
+    MainWindow::Send(MainWindow::kHideForPreview);
+    EXPECT_TRUE(Main().isInPreView);
+    for (const char* part : {"SpeedArea", "CleanerArea", "EarningArea", "questArea", "MapBtn", "LimitShopBtn"}) {
+        EXPECT_FALSE(IsShown(fmt::format("MainWindow/{}", part))) << part;
+    }
+    EXPECT_TRUE(IsShown("MainWindow/CoinArea"));
+    MainWindow::Send(MainWindow::kShowAfterPreview);
+    EXPECT_FALSE(Main().isInPreView);
+    EXPECT_TRUE(IsShown("MainWindow/SpeedArea"));
+    EXPECT_TRUE(IsShown("MainWindow/questArea"));
+}
+
+const t_questBean& Quest(int id) {
+    return *BeanManager::Instance().GetQuestBeanWithId(id);
+}
+
+/// Lets the crew collect one more piece.
+void CollectOne(playtest::Session& game) {
+    const int before = GameData::Instance().commonData.DataSource().TotalCollectedCount;
+    ASSERT_TRUE(
+        game.WaitUntil([&] { return GameData::Instance().commonData.DataSource().TotalCollectedCount > before; }, 90));
+}
+
+TEST_F(MainScreen, TheQuestBannerCountsTheAccountsPiecesInTheirColours) {
+    Account().TotalCollectedCount = 3;
+    CollectOne(game);
+    const std::string title = TextOf("MainWindow/questArea/TitleText");
+    EXPECT_THAT(title, HasSubstr(fmt::format("<color=#87ff52>{}</color>", Account().TotalCollectedCount)));
+    EXPECT_THAT(title, HasSubstr(fmt::format("<color=#ffc30d>{}</color>", Quest(1).m_aim_value)));
+    EXPECT_EQ(TextOf("MainWindow/questArea/reward"), std::to_string(Quest(1).m_rewards));
+    EXPECT_TRUE(Main().questArea->isFinish());
+}
+
+// Reaching two aims with one piece pays both quests, one after the other, while the repair site waits.
+TEST_F(MainScreen, ReachedQuestsPayTheirDiamondsInTurnAndThenTheBannerMovesOn) {
+    const struct {
+        int startQuest, collectedBefore, paidQuests;
+    } cases[] = {{1, Quest(1).m_aim_value - 1, 1}, {2, Quest(3).m_aim_value - 1, 2}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.startQuest);
+        Account().OnCurrentQuestId = each.startQuest;
+        Account().TotalCollectedCount = each.collectedBefore;
+        const int diamonds = Account().diamondCount;
+        int expected = diamonds;
+        for (int i = 0; i < each.paidQuests; ++i) expected += Quest(each.startQuest + i).m_rewards;
+
+        CollectOne(game);
+        game.Step();
+        EXPECT_FALSE(Main().questArea->isFinish());
+        ASSERT_TRUE(game.WaitUntil([] { return Main().questArea->isFinish(); }, 20));
+        EXPECT_EQ(Account().diamondCount, expected);
+        const int next = each.startQuest + each.paidQuests;
+        EXPECT_EQ(Account().OnCurrentQuestId, next);
+        EXPECT_THAT(TextOf("MainWindow/questArea/TitleText"),
+                    HasSubstr(fmt::format("<color=#ffc30d>{}</color>", Quest(next).m_aim_value)));
+    }
+}
+
+TEST_F(MainScreen, AfterTheLastQuestTheBannerGoes) {
+    Account().OnCurrentQuestId = static_cast<int>(GameDataManager::Instance().t_questContainer.getList().size()) + 1;
+    CollectOne(game);
+    EXPECT_FALSE(IsShown("MainWindow/questArea"));
+    EXPECT_TRUE(Main().questArea->isFinish());
+}
+
+}  // namespace
+}  // namespace kerbside
