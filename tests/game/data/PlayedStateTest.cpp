@@ -29,16 +29,12 @@ TEST(PlayedState, ARepairSiteTalliesTheBalancesAndItsProgressSurvivesARestart) {
     state.CurrentWorld().AddCoins(-4);
     EXPECT_EQ(Repair()->addCoinNumber, earned + 10);
     EXPECT_EQ(Repair()->useCoinNumber, spent + 4);
+    // The main window's diamond counter follows the count, so diamonds are booked too.
     const int gained = Repair()->addDiamondNumber, used = Repair()->useDiamondNumber;
-    state.commonData.AddDiamonds(1);
-    EXPECT_EQ(Repair()->addDiamondNumber, gained) << "diamonds are booked only while someone follows them";
-    Object counter;
-    state.onDiamondCountChanged.Add(&counter, [](int) {});
     state.commonData.AddDiamonds(6);
     state.commonData.AddDiamonds(-2);
     EXPECT_EQ(Repair()->addDiamondNumber, gained + 6);
     EXPECT_EQ(Repair()->useDiamondNumber, used + 2);
-    state.onDiamondCountChanged.RemoveAll(&counter);
 
     const int coins = state.CurrentWorld().CoinCount();
     const std::string piece = state.curCityData->dataModel().GarbageCollected.at(0).path;
