@@ -33,9 +33,19 @@ void AnalyticsSdkManager::LogEvent(std::string_view name, const EventParameters&
     }
     UtilsLog::LogError(debugLine);
 
-    FirebaseSdkManager::Instance().LogEvent(name, parameters);
-    FacebookSdkManager::Instance().LogEvent(name, parameters);
-    if (parameters.Size() <= kMostDesignParameters) GameAnalyticsManager::Instance().LogEvent(name, parameters);
+    if (parameters.Size() <= kMostDesignParameters) {
+        FirebaseSdkManager::Instance().LogEvent(name, parameters);
+        FacebookSdkManager::Instance().LogEvent(name, parameters);
+        GameAnalyticsManager::Instance().LogEvent(name, parameters);
+    } else {
+        // The longest events, all of texts, go to the app events as names and values in turn.
+        Payload namesAndValues;
+        for (const auto& [key, text] : texts) {
+            namesAndValues.Add(key);
+            namesAndValues.Add(text);
+        }
+        FacebookSdkManager::Instance().LogEventPairs(name, namesAndValues);
+    }
     AppsFlyerLogEvent(name, texts);
 }
 

@@ -44,6 +44,15 @@ protected:
         game.emplace(playtest::Options{.now = {2026, 1, day, 9}});
     }
     static bool IsOpen() { return WindowManager::Instance().IsWindowOpen("RateWindow"); }
+    static std::vector<std::string> StarSprites() {
+        std::vector<std::string> sprites;
+        for (int star = 1; star <= 5; ++star) {
+            const GameObject* object =
+                WindowManager::Instance().GetWindow("RateWindow")->rootObj->FindDescendant(fmt::format("Star{}", star));
+            sprites.push_back(object->GetComponent<Image>()->GetSprite()->name);
+        }
+        return sprites;
+    }
     bool PromptsOn(int day) {
         Start(day);
         return game->WaitUntil(IsOpen, 301);
@@ -91,7 +100,10 @@ TEST_F(Rating, ThreeStarsLeadToAMailThatNoTextCanBreakOutOf) {
     SDKTools::Init();
     {
         ServiceCalls calls;
-        game->Run("wait 1\n tap RateWindow/Star3\n tap RateWindow/RateBtn\n tap RateWindow/FeedBack");
+        game->Run("wait 1\n tap RateWindow/Star3");
+        EXPECT_THAT(StarSprites(),
+                    ElementsAre("img-huangxing", "img-huangxing", "img-huangxing", "Img-heixing", "Img-heixing"));
+        game->Run("tap RateWindow/RateBtn\n tap RateWindow/FeedBack");
         EXPECT_THAT(calls.Take(), Contains("app-events: log Comment_BtnClick_Rate {score=3}"));
     }
     EXPECT_THAT(Device::Get().openedUrls,
