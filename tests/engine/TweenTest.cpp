@@ -54,6 +54,22 @@ TEST(Tweens, ATargetMayDieInsideItsOwnTween) {
     EXPECT_FALSE(second);
 }
 
+TEST(Tweens, AnOwnerMayBeFreedInsideItsOwnTween) {
+    auto owner = std::make_unique<Object>();
+    Object counter;
+    int updates = 0, completed = 0;
+    tween::Value(*owner,
+                 {.seconds = 1,
+                  .onUpdate = {owner.get(), [&] { ++updates, owner.reset(); }},
+                  .onComplete = {&counter, [&] { ++completed; }}},
+                 [&](float) { ++updates; });
+    RunSeconds(2);
+    EXPECT_FALSE(owner);
+    EXPECT_EQ(updates, 2);  // The value, and the call that freed its owner.
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(tween::RunningCount(), 0);
+}
+
 TEST(Tweens, YoyosPunchesAndShakesEndWhereTheyBegan) {
     GameObject& tree = GameObject::Create("tree");
     tree.SetLocalPosition({1, 2, 3});
