@@ -62,7 +62,11 @@ Desktop::Desktop() {
     UsePersistentFolder();
     SetGlobal(WallClock::OfDevice());
     SetGlobal<Device>(std::make_unique<DesktopDevice>());
-    if (auto output = AudioOutput::OpenDevice()) SetGlobal(std::move(output));
+    if (auto output = AudioOutput::OpenDevice()) {
+        SetGlobal(std::move(output));
+    } else {
+        log::Info("There is no sound device, so the game plays silently: {}", SDL_GetError());
+    }
     Random::Seed(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
