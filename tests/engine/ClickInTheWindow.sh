@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A real mouse click, through an X server, in the game's own window: a click on the update notice's text does nothing,
-# and one on its restart button quits the game.
+# and one on its restart button quits the game. The game runs from another folder, and finds its content all the same.
 #   tests/engine/ClickInTheWindow.sh BUILD_FOLDER
 set -euo pipefail
-build=$1
+build=$(cd "$1" && pwd)
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is not installed (./check installs it from packages.txt)"
@@ -48,7 +48,7 @@ export XDG_DATA_HOME="$scratch" SDL_AUDIODRIVER=dummy
 # report. The game's own leaks are looked for in the tests that run it in-process.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-"$build/kerbside" --open UpdateWindow >"$scratch/log" 2>&1 &
+(cd "$scratch" && exec "$build/kerbside" --open UpdateWindow) >"$scratch/log" 2>&1 &
 game=$!
 within 60 grep -q "Opened UpdateWindow" "$scratch/log" || fail "the update notice did not open"
 window=$(xdotool search --onlyvisible --pid "$game" | head -n 1)
