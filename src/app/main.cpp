@@ -36,7 +36,7 @@ private:
         if (!loadingSeen || windows.IsWindowOpen(WindowNames::LoginWindow)) return;
         Scene::Get().On(Phase::EndOfFrame).RemoveAll(this);
         if (!windows.GetWindowInfo(window)) return log::Error("There is no window {} to open", window);
-        windows.ShowWindow(window, false, WindowLayer::Hud, {}, {AppInfo::Get().Version()});
+        if (!windows.ShowWindow(window, false, WindowLayer::Hud, {}, {AppInfo::Get().Version()})) return;
         log::Info("Opened {}", window);
     }
 
