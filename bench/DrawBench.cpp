@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/StaticScenery.h"
 #include "engine/scene/GameObject.h"
+#include "playtest/Session.h"
 
 namespace kerbside {
 namespace {
@@ -66,6 +67,26 @@ void DrawBusySite(benchmark::State& state) {
     ResetGlobals();
 }
 BENCHMARK(DrawBusySite)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+/// The first city's street as ./play opens it, at 540x960, with the truck on its way: the drawing of each frame, from
+/// the scene to the pixels. The game's own frames between them are not counted.
+void DrawStreet(benchmark::State& state) {
+    playtest::Session game;
+    game.Wait(3);
+    FrameStats most = game.Draw();
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.Step();
+        state.ResumeTiming();
+        const FrameStats frame = game.Draw();
+        benchmark::DoNotOptimize(Renderer::Get().ReadPixels());
+        most = {std::max(most.drawCalls, frame.drawCalls), std::max(most.triangles, frame.triangles)};
+    }
+    state.counters["drawCalls"] = most.drawCalls;
+    state.counters["triangles"] = most.triangles;
+    state.SetLabel("budget: 150 draw calls, 150k triangles");
+}
+BENCHMARK(DrawStreet)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 }  // namespace kerbside

@@ -20,6 +20,8 @@ struct Probe final : Component {
     void OnEnabled() override { Note("enabled"); }
     void OnStart() override { Note("start"); }
     void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late"); }
+    void OnPhysicsStep() override { Note("step"); }
     void OnDisabled() override { Note("disabled"); }
     void OnDestroyed() override { Note("destroyed"); }
     void Describe(Fields& fields) override {
@@ -48,9 +50,12 @@ TEST(Scene, AnObjectCanBeDestroyedFromInsideEachOfItsCallbacks) {
         {"enabled", "created enabled disabled destroyed "},
         {"start", "created enabled start disabled destroyed "},
         {"frame", "created enabled start frame disabled destroyed "},
-        {"disabled", "created enabled start frame frame disabled destroyed "},
+        {"late", "created enabled start frame late disabled destroyed "},
+        {"step", "created enabled start frame late step disabled destroyed "},
+        {"disabled", "created enabled start frame late step frame late disabled destroyed "},
     };
     for (const auto& test : cases) {
+        ResetGlobals();  // The physics steps fall in the same frames each time.
         std::string calls;
         const Handle<GameObject> parent = &GameObject::Create("parent");
         parent->SetActive(false);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/MaterialTweens.h"
+#include "engine/render/MeshRenderer.h"
+
 #include "support/Frames.h"
 
 namespace kerbside {
@@ -52,6 +55,40 @@ TEST(Tweens, ATargetMayDieInsideItsOwnTween) {
     RunFrames(2);
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(second);
+}
+
+TEST(Tweens, AnOwnerMayBeFreedInsideItsOwnTween) {
+    auto owner = std::make_unique<Object>();
+    Object counter;
+    int updates = 0, completed = 0;
+    tween::Value(*owner,
+                 {.seconds = 1,
+                  .onUpdate = {owner.get(), [&] { ++updates, owner.reset(); }},
+                  .onComplete = {&counter, [&] { ++completed; }}},
+                 [&](float) { ++updates; });
+    RunSeconds(2);
+    EXPECT_FALSE(owner);
+    EXPECT_EQ(updates, 2);  // The value, and the call that freed its owner.
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(tween::RunningCount(), 0);
+}
+
+TEST(Tweens, MaterialValuesChangeOnTheirOwnObjectAndStopWhenKilled) {
+    auto& bag = GameObject::Create("bag").AddComponent<MeshRenderer>();
+    auto& heap = GameObject::Create("heap").AddComponent<MeshRenderer>();
+    tween::MaterialFloat(bag, "_DissolveAmount", {.to = 1, .seconds = 1, .ease = Ease::Linear});
+    tween::MaterialColor(bag, "_TintColor", {.to = Color{1, 0, 0, 1}, .seconds = 0.5f});
+    tween::MaterialColor(heap, "_Color", {.to = Color{0, 0, 1, 1}, .seconds = 2});
+    RunSeconds(0.5);
+    EXPECT_NEAR(bag.GetMaterial().dissolveAmount, 0.5f, 0.02f);
+    EXPECT_EQ(bag.GetMaterial().tintColor, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(bag.GetMaterial().color, Color{});
+    tween::KillAll(heap);
+    const Color stopped = heap.GetMaterial().color;
+    RunSeconds(2);
+    EXPECT_EQ(bag.GetMaterial().dissolveAmount, 1);
+    EXPECT_EQ(heap.GetMaterial().color, stopped);
+    EXPECT_NE(stopped, (Color{0, 0, 1, 1}));
 }
 
 TEST(Tweens, YoyosPunchesAndShakesEndWhereTheyBegan) {

@@ -84,6 +84,15 @@ TEST_F(Timers, TheyGoWithTheirOwner) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST_F(Timers, AnOwnerMayBeFreedInsideItsOwnCallback) {
+    auto owner = std::make_unique<Object>();
+    TimerTween::Repeat(0.1f, {owner.get(), [&] { return ++calls, owner.reset(), true; }}).Start();
+    TimerTween::Delay(0.5f, {owner.get(), [&] { calls += 100; }}).Start();
+    RunSeconds(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Pending(), 0u);
+}
+
 TEST_F(Timers, ACallbackMayCancelAndStartOthers) {
     Handle<Timer> victim;
     const auto meddle = [&] {

@@ -45,7 +45,7 @@ TEST(Atlases, BadContentIsRefusedWithItsPlace) {
     } cases[] = {
         {"sprites/A/a.svg", "<svg viewBox=\"0 0 9 9\">\n<rect fill=\"sunn\"/></svg>", "sprites/A/a.svg:2: the palette"},
         {"sprites/A/a.svg", "<svg></svg>", "sprites/A/a.svg:1: the <svg> needs a viewBox"},
-        {"sprites/A/a.svg", R"(<svg viewBox="0 0 9 9"><g></svg>)", "sprites/A/a.svg:1: "},
+        {"sprites/A/a.svg", "<svg viewBox=\"0 0 9 9\">\n<g>\n</svg>", "sprites/A/a.svg:3: this is not well-formed"},
         {"sprites/A/a.svg", R"(<svg viewBox="0 0 9 9"><use href="sprite:A/a"/></svg>)", "sprites/A/a.svg:1: sprites/A"},
         {"a.kerb", "\nsprite \"A\" \"a\" from=\"B/b\"", "a.kerb:2: there is no sprite"},
         {"a.kerb", "model \"w\"\n    Image sprite=\"B/b\"", "a.kerb:2: "},

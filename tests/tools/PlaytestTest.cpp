@@ -41,6 +41,7 @@ TEST(Playtest, TapsAndWindowPixelsReachTheControl) {
     Session session(Panel());
     EXPECT_EQ(session.Run("tap Panel/Count\n# A comment.\n\ntext Panel/Label"), "+\n");
     EXPECT_EQ(session.Run("touch 370 280\ntouch 370 680\ntext Panel/Label"), "++\n");
+    EXPECT_EQ(session.Run("where Panel/Count"), "370 280\n");
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 

@@ -66,6 +66,22 @@ TEST(TableCompiler, NamesTheLineOfEachMistake) {
     EXPECT_THAT(Compiled({{"tables/idol.csv", "t_id"}}).build.Errors(), ElementsAre(HasSubstr("no table")));
 }
 
+TEST(TableCompiler, RefusesAnAppFileThatTheGameCannotRead) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\n \"productName\": \"K\",\n \"version\": \"1\"\n}}", "app.json:4: this is not JSON"},
+        {"{\n \"productName\": \"K\",\n \"version\": 1\n}", "app.json:3: \"version\" is not a text"},
+        {"{\"version\": \"1\"}", "app.json:1: there is no \"productName\""},
+        {"[]", "app.json:1: this is not one object"},
+    };
+    for (const auto& [source, error] : cases) {
+        Build build(Build::Files{{"app.json", source}});
+        build.Run({"CopyAppInfo"});
+        EXPECT_THAT(build.Errors(), ElementsAre(StartsWith(error))) << source;
+    }
+    Build good(Build::Files{{"app.json", "{\"productName\": \"K\", \"version\": \"1\"}"}});
+    EXPECT_TRUE(good.Run({"CopyAppInfo"})) << good.Errors().front();
+}
+
 TEST(TableCompiler, RefusesRowsThatWouldBreakTheGame) {
     const struct {
         std::string table, csv, problem;

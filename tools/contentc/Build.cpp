@@ -1,5 +1,7 @@
 #include "contentc/Build.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "contentc/Disk.h"
@@ -28,8 +30,33 @@ bool IsReserved(std::string_view word) {
     return IsTopLevelKind(word) || IsPrimitive(word) || std::ranges::count(kInnerStatements, word) > 0;
 }
 
+/// The line of the text on which `offset` lies.
+int LineAt(std::string_view text, size_t offset) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min(offset, text.size()), '\n'));
+}
+
+/// app.json is one flat object of texts, and the game cannot start without its name and version.
 void CopyAppInfo(Build& build) {
-    if (const std::string* text = build.Source("app.json")) build.Write("app.json", *text);
+    constexpr std::string_view kFile = "app.json";
+    constexpr std::string_view kNeeded[] = {"productName", "version"};
+    const std::string* text = build.Source(kFile);
+    if (!text) Fail({kFile}, "the game needs this file, with {} and {}", kNeeded[0], kNeeded[1]);
+    nlohmann::ordered_json info;
+    try {
+        info = nlohmann::ordered_json::parse(*text);
+    } catch (const nlohmann::json::parse_error& error) {
+        const std::string_view reason = error.what();
+        Fail({kFile, LineAt(*text, error.byte - 1)}, "this is not JSON: {}", reason.substr(reason.rfind(": ") + 2));
+    }
+    if (!info.is_object()) Fail({kFile}, "this is not one object of texts");
+    const auto lineOf = [&](std::string_view key) { return LineAt(*text, text->find(fmt::format("\"{}\"", key))); };
+    for (const auto& [key, value] : info.items()) {
+        if (!value.is_string()) Fail({kFile, lineOf(key)}, "\"{}\" is not a text", key);
+    }
+    for (const std::string_view key : kNeeded) {
+        if (!info.contains(key)) Fail({kFile}, "there is no \"{}\"", key);
+    }
+    build.Write(kFile, *text);
 }
 
 KERBSIDE_CONTENT_STEP(CopyAppInfo, Stage::Tables);

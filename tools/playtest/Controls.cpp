@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -46,10 +47,17 @@ void PrintText(Session& session, const Arguments& arguments) {
     session.Answer(text->GetText());
 }
 
+/// Where a tap would land, in window pixels from the top left, as `touch` takes them: "270 612".
+void PrintCentre(Session& session, const Arguments& arguments) {
+    const Vec2 centre = CentreOf(ActiveControl(arguments.Word(0)));
+    session.Answer(fmt::format("{} {}", RoundToInt(centre.x), RoundToInt(Screen::Height() - centre.y)));
+}
+
 [[maybe_unused]] const bool kRegistered = RegisterCommands({
     {"tap PATH", Tap},
     {"hold PATH S", Hold},
     {"text PATH", PrintText},
+    {"where PATH", PrintCentre},
 });
 
 }  // namespace

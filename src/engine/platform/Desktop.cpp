@@ -1,6 +1,7 @@
 #include "engine/platform/Desktop.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 #include <sys/utsname.h>
 
@@ -41,6 +42,19 @@ private:
     bool Launch(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
 };
 
+/// Without a sound card, the ALSA library writes eight lines of its own to standard error before SDL gives up on it.
+/// SDL's reason is logged instead. The library stays loaded for SDL, which opens the same one.
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+void QuietenAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+    if (const auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(&IgnoreAlsaError);
+}
+
 void UsePersistentFolder() {
     const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", AppInfo::Get().ProductName().c_str()),
                                                       SDL_free);
@@ -62,7 +76,12 @@ Desktop::Desktop() {
     UsePersistentFolder();
     SetGlobal(WallClock::OfDevice());
     SetGlobal<Device>(std::make_unique<DesktopDevice>());
-    if (auto output = AudioOutput::OpenDevice()) SetGlobal(std::move(output));
+    QuietenAlsa();
+    if (auto output = AudioOutput::OpenDevice()) {
+        SetGlobal(std::move(output));
+    } else {
+        log::Info("There is no sound device, so the game plays silently: {}", SDL_GetError());
+    }
     Random::Seed(std::chrono::system_clock::now().time_since_epoch().count());
 }
 

@@ -96,6 +96,23 @@ std::string_view RootAttribute(std::string_view svg, std::string_view name) {
     return svg.substr(0, svg.find('"'));
 }
 
+namespace {
+
+/// rsvg-convert says "Error reading SVG stdin: XML parse error: ... on line 7 column 1 of data: Extra content...".
+[[noreturn]] void ReportRasteriserError(std::string_view message, Where where) {
+    constexpr std::string_view kLine = " on line ", kReason = " of data: ";
+    const size_t line = message.find(kLine), reason = message.find(kReason);
+    int number = 0;
+    if (line == message.npos || reason == message.npos ||
+        std::sscanf(std::string(message.substr(line + kLine.size())).c_str(), "%d", &number) != 1) {
+        Fail(where, "rsvg-convert cannot draw this: {}", message);
+    }
+    Fail({where.file, where.line + number - 1}, "this is not well-formed SVG: {}",
+         message.substr(reason + kReason.size()));
+}
+
+}  // namespace
+
 std::string Rasterise(std::string_view svg, int width, int height, Where where) {
     const std::unique_ptr<FILE, int (*)(FILE*)> input(std::tmpfile(), &std::fclose);
     if (!input) Fail(where, "no temporary file can be made");
@@ -109,7 +126,7 @@ std::string Rasterise(std::string_view svg, int width, int height, Where where) 
     std::string output;
     char block[16384];
     while (const size_t count = std::fread(block, 1, sizeof block, pipe)) output.append(block, count);
-    if (pclose(pipe) != 0) Fail(where, "{}", output.substr(0, output.find('\n')));
+    if (pclose(pipe) != 0) ReportRasteriserError(output.substr(0, output.find('\n')), where);
     return output;
 }
 
