@@ -11,14 +11,15 @@ nlohmann::json StateOf(playtest::Session& game) {
     return nlohmann::json::parse(game.Run("state"));
 }
 
-// A new player, played by touches alone: the first city is cleaned, its upgrades bought, and the next city begun.
-TEST(Play, AFreshStartFinishesTheFirstCityByTouches) {
+// A new player, played by touches alone: the first two cities are cleaned, their sites rebuilt and decorated, upgrades
+// bought, and the third city begun.
+TEST(Play, AFreshStartFinishesTheFirstTwoCitiesByTouches) {
     LogCapture log;
     playtest::Session game;
-    game.Run("play cities 1");
+    game.Run("play cities 2");
 
     const nlohmann::json state = StateOf(game);
-    EXPECT_EQ(state["city"], 2);
+    EXPECT_EQ(state["city"], 3);
     EXPECT_GT(state["cleanerLv"], 1);
     EXPECT_GT(state["speedLv"], 1);
     EXPECT_GT(state["earningLv"], 1);
