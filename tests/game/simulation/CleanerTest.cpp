@@ -99,6 +99,16 @@ TEST_F(Cleaners, OneWhoNoLongerSearchesStillFollowsTheTruck) {
     EXPECT_TRUE(RunUntilIn(cleaner, StateType::CleanerInit));
 }
 
+TEST_F(Cleaners, ACarrierFollowsTheTruckThatDrivesOn) {
+    AddPiece("bag", {8, 0, 0});
+    Pieces().Init(city);
+    Cleaner& cleaner = AddCleaner();
+    ASSERT_TRUE(RunUntilIn(cleaner, StateType::CleanerMoveBackWithTarget));
+    truck->obj->SetPosition({0, 0, 20});
+    ASSERT_TRUE(RunUntilIn(cleaner, StateType::CleanerDropTarget));
+    EXPECT_LT(Distance(cleaner.obj->Position(), truck->obj->Position()), 1);
+}
+
 TEST_F(Cleaners, TheTiredQueueForTheSeatUntilTheyAreWoken) {
     for (int i = 0; i < 6; ++i) AddPiece("bag", {8, 0, i});
     Pieces().Init(city);
