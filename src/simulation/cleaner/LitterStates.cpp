@@ -39,19 +39,28 @@ public:
         cleaner.PlayMove();
         targetDropTran = &street::DropSlotFor(Model().Position());
         if (const Garbage* garbage = cleaner.GetGarbage()) SlowDownFor(*garbage);
-        cleaner.WalkTo(targetDropTran->Position());
+        aimedAt = targetDropTran->Position();
+        cleaner.WalkTo(aimedAt);
     }
 
     void Reason(float) override {
-        if (!cleaner.IsNearDestination(kThrowingDistance)) return cleaner.WalkTo(targetDropTran->Position());
-        EndSlowDown();
-        Fire(CleanerToDropTarget);
+        if (cleaner.IsNearDestination(kThrowingDistance)) {
+            EndSlowDown();
+            return Fire(CleanerToDropTarget);
+        }
+        // The slot moves with the truck, which also jumps a little at each piece it takes in: a new path only for a
+        // real move, since a crowd carrying to the truck would otherwise plan anew at every step.
+        const Vec3 slot = targetDropTran->Position();
+        if (Distance(slot, aimedAt) <= kSlotDrift) return;
+        aimedAt = slot;
+        cleaner.WalkTo(slot);
     }
 
 private:
-    static constexpr float kThrowingDistance = 0.5f;
+    static constexpr float kThrowingDistance = 0.5f, kSlotDrift = 0.2f;
 
     Handle<GameObject> targetDropTran;
+    Vec3 aimedAt{0};
 };
 
 /// Turns to the truck and throws. The piece sends the cleaner on when it has landed.

@@ -279,7 +279,9 @@ public:
 
     void Reason(float) override {
         if (!NeedsRebuilding(cleaner.fixBuild)) return Fire(CleanerToMoveBackToCar);
-        if (cleaner.IsNearDestination(1)) Fire(CleanerFixForWork);
+        if (!cleaner.IsNearDestination(1)) return;
+        cleaner.PlayIdle();
+        Fire(CleanerFixForWork);
     }
 };
 
@@ -301,23 +303,22 @@ public:
         if (!NeedsRebuilding(cleaner.fixBuild)) return;
         PlayFixEffect(dt);
         cleaner.fixBuild->ChangePro(dt);
-        ShowSiteProgress();
+        ShowSiteProgress(1 - cleaner.fixBuild->workPro, kBarHeight);
     }
 
     void Act(float) override {
         if (NeedsRebuilding(cleaner.fixBuild)) return;
         cleaner.hammer.Hide();
-        if (cleaner.fixBuild) ShowSiteProgress();
+        if (cleaner.fixBuild) ShowSiteProgress(1, kDoneHeight);
         Fire(CleanerToMoveBackToCar);
     }
 
 private:
-    static constexpr float kBarHeight = 10;
+    static constexpr float kBarHeight = 10, kDoneHeight = 1;
 
-    void ShowSiteProgress() {
+    void ShowSiteProgress(float progress, float height) {
         GameObject& site = cleaner.fixBuild->Owner();
-        UIProgressWindow::Report(UIProgressWindow::kRepair, site, 1 - cleaner.fixBuild->workPro,
-                                 site.Position() + kUp * kBarHeight);
+        UIProgressWindow::Report(UIProgressWindow::kRepair, site, progress, site.Position() + kUp * height);
     }
 };
 

@@ -107,17 +107,18 @@ void Garbage::StopWiggle() {
 }
 
 void Garbage::AssignCleaner(Cleaner& cleaner) {
-    if (!HasCleaner(cleaner)) cleanerList.emplace_back(&cleaner);
+    if (HasCleaner(cleaner)) return;
+    cleanerList.emplace_back(&cleaner);
+    listedPower = SaturatingAdd(listedPower, cleaner.power);
+}
+
+void Garbage::ForgetCleaners() {
+    cleanerList.clear();
+    listedPower = 0;
 }
 
 bool Garbage::HasCleaner(const Cleaner& cleaner) const {
     return std::ranges::count(cleanerList, &cleaner, &Handle<Cleaner>::Get) > 0;
-}
-
-float Garbage::GetCleanersPower() const {
-    int power = 0;
-    for (const Handle<Cleaner>& cleaner : cleanerList) power += cleaner ? cleaner->power : 0;
-    return static_cast<float>(power);
 }
 
 bool Garbage::IsCleanersAllArrived() const {

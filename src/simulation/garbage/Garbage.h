@@ -45,9 +45,12 @@ public:
     void StopWiggle();
 
     void AssignCleaner(Cleaner& cleaner);
+    /// Empties the list. The cleaners must have let go of the piece.
+    void ForgetCleaners();
     bool HasCleaner(const Cleaner& cleaner) const;
-    float GetCleanersPower() const;
-    bool IsShortOfPower() const { return GetCleanersPower() < static_cast<float>(garbageData->m_weight); }
+    /// Of the listed cleaners, summed as they are listed: the work search asks it of every piece in work.
+    float GetCleanersPower() const { return static_cast<float>(listedPower); }
+    bool IsShortOfPower() const { return listedPower < garbageData->m_weight; }
     bool IsCleanersAllArrived() const;
     /// Its place in the list; 0 for a cleaner who is not listed.
     int GetCleanerIndex(const Cleaner& cleaner) const;
@@ -68,10 +71,10 @@ public:
 
     const t_garbageBean* const garbageData;
     const std::string areaName, belongBuildingName;
-    const std::string path;  // "GarbageRoot/area/name": its name in the saved city.
-    const int index;         // Unique in the city.
-    int placeInArea = 0;     // Rises along its area's children.
-    std::vector<Handle<Cleaner>> cleanerList;
+    const std::string path;                    // "GarbageRoot/area/name": its name in the saved city.
+    const int index;                           // Unique in the city.
+    int placeInArea = 0;                       // Rises along its area's children.
+    std::vector<Handle<Cleaner>> cleanerList;  // Changed only by AssignCleaner and ForgetCleaners.
 
 protected:
     void InitFSMSystem() override;
@@ -85,6 +88,7 @@ private:
     static void UpForPerformTransitionByGarbageType(Cleaner& cleaner, int type);
 
     Handle<GameObject> concrete, carryPoints;
+    int listedPower = 0;
     Handle<Timer> upTimer;  // The lift, by one cleaner or by a group.
 };
 

@@ -191,7 +191,7 @@ Garbage* GarbageManager::searchCandidateGarbage(const Cleaner& cleaner, int type
     const bool canFetchParts = street::SiteWithParts() != nullptr;
     const Vec3 from = (cleaner.IsIn(StateType::CleanerInit) ? truck.obj : cleaner.concreteObj)->Position();
     Garbage* best = nullptr;
-    std::pair<float, float> bestRank;  // Priority, then distance: the lower the better.
+    std::pair<float, float> bestRank;  // Priority, then squared distance: the lower the better.
     for (const Collider* box : truck.targetBuidingName.empty() ? assigner->CheckCarColliderGarbageAreaNormal()
                                                                : assigner->CheckCarColliderGarbageAreaDIY()) {
         for (const Owned<Garbage>& garbage : CandidatesOf(box->Owner().Name())) {
@@ -200,7 +200,8 @@ Garbage* GarbageManager::searchCandidateGarbage(const Cleaner& cleaner, int type
             if (garbage->Type() == kBuildingPart && !canFetchParts) continue;
             if (site && site->isOrder) return garbage.get();
 
-            const std::pair rank{garbage->garbageData->m_priority, Distance(from, object->Position())};
+            const Vec3 offset = object->Position() - from;
+            const std::pair rank{garbage->garbageData->m_priority, glm::dot(offset, offset)};
             if (best && rank >= bestRank) continue;
             best = garbage.get();
             bestRank = rank;
@@ -236,7 +237,7 @@ void GarbageManager::CandidateToTarget(std::string_view areaName, int index) {
 void GarbageManager::ResetGarbage(Garbage& garbage) {
     Owned<Garbage> taken = TakeOut(targetGarbages, garbage.index);
     if (!taken) return;
-    taken->cleanerList.clear();
+    taken->ForgetCleaners();
     AddCandidate(std::move(taken));
 }
 

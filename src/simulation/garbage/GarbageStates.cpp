@@ -45,6 +45,7 @@ public:
         agent->acceleration = 1000;
         agent->height = 0.3f;
         agent->SetEnabled(true);
+        isAimed = false;
         Steer();
     }
 
@@ -65,19 +66,27 @@ private:
     bool HasArrived() const {
         const Vec3 here = Model().Position(), slot = targetDropTran->Position();
         if (Distance(here, slot) < kThrowingDistance) return true;
-        agent->SetDestination(slot);
-        return Distance(here, agent->Destination()) < 0.05f;
+        return isAimed && Distance(here, agent->Destination()) < 0.05f;
     }
 
     void Steer() {
         if (const Cleaner* first = garbage.cleanerList.front().Get()) {
             agent->speed = first->GetAgentSpeed() * garbage.SpeedRate();
         }
-        agent->SetDestination(targetDropTran->Position());
+        // A new path only when the slot has really moved, and not for each little jump of the truck.
+        const Vec3 slot = targetDropTran->Position();
+        if (isAimed && Distance(slot, aimedAt) <= kSlotDrift) return;
+        isAimed = true;
+        aimedAt = slot;
+        agent->SetDestination(slot);
     }
+
+    static constexpr float kSlotDrift = 0.2f;
 
     Handle<GameObject> targetDropTran;
     Handle<NavAgent> agent;
+    Vec3 aimedAt{0};
+    bool isAimed = false;
 };
 
 /// Flies into the truck in an arc, shrinking.

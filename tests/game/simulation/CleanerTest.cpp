@@ -58,8 +58,8 @@ TEST_F(Cleaners, FinishEveryKindOfWorkAndGoHome) {
     auto& places = bench->AddComponent<SundryEditorSetting>();
     places.oldPosition = bench->Position();
     places.newPosition = benchPlace;
-    // So near the fetch point that it is set down before it has been lifted.
-    const Handle<GameObject> beam = &AddPiece("beam", beamPlace);
+    // So near the fetch point that it is set down, and in place, before it has been lifted.
+    const Handle<GameObject> beam = &AddPiece("brick", beamPlace);
     Pieces().Init(city);
     EXPECT_FALSE(rose->Find("wiggle")->IsActiveSelf());
     ArriveAtSite();
@@ -99,6 +99,16 @@ TEST_F(Cleaners, OneWhoNoLongerSearchesStillFollowsTheTruck) {
     EXPECT_TRUE(RunUntilIn(cleaner, StateType::CleanerInit));
 }
 
+TEST_F(Cleaners, ACarrierFollowsTheTruckThatDrivesOn) {
+    AddPiece("bag", {8, 0, 0});
+    Pieces().Init(city);
+    Cleaner& cleaner = AddCleaner();
+    ASSERT_TRUE(RunUntilIn(cleaner, StateType::CleanerMoveBackWithTarget));
+    truck->obj->SetPosition({0, 0, 20});
+    ASSERT_TRUE(RunUntilIn(cleaner, StateType::CleanerDropTarget));
+    EXPECT_LT(Distance(cleaner.obj->Position(), truck->obj->Position()), 1);
+}
+
 TEST_F(Cleaners, TheTiredQueueForTheSeatUntilTheyAreWoken) {
     for (int i = 0; i < 6; ++i) AddPiece("bag", {8, 0, i});
     Pieces().Init(city);
@@ -116,6 +126,20 @@ TEST_F(Cleaners, TheTiredQueueForTheSeatUntilTheyAreWoken) {
     EXPECT_EQ(street::Account().DataSource().PlayerSleepTotalCount, 2);
 }
 
+TEST_F(Cleaners, WithoutARepairSiteNobodyRestsOrFetchesParts) {
+    AddPiece("bag", {8, 0, 0});
+    AddPiece("beam", {8, 0, 2});
+    Pieces().Init(city);
+    truck->fsm.PerformTransition(TransitionType::PlayerToMove);
+    truck->fsm.PerformTransition(TransitionType::PlayerToFix);
+    ASSERT_EQ(truck->fsm.CurStateType(), StateType::PlayerFix);
+    AddCleaner().remainingTimeWork = 0;
+
+    ASSERT_TRUE(RunUntil([&] { return collected == 1 && !Crew().ExistWorkingCleaner(); }));
+    EXPECT_EQ(street::Account().DataSource().PlayerSleepTotalCount, 0);
+    EXPECT_EQ(Pieces().CandidateCount("yard"), 1);
+}
+
 TEST_F(Cleaners, TheMagicOneSucksLitterOnlyAndLeavesWithItsBoost) {
     for (const char* row : {"stain", "oak", "sofa", "bag"}) AddPiece(row, {8, 0, 3});
     Pieces().Init(city);
@@ -128,6 +152,8 @@ TEST_F(Cleaners, TheMagicOneSucksLitterOnlyAndLeavesWithItsBoost) {
     ASSERT_TRUE(RunUntilIn(magic, StateType::CleanerAnchor));
     EXPECT_EQ(collected, 2);
     EXPECT_EQ(Pieces().CandidateCount("yard"), 2);
+    magic.fsm.PerformTransition(TransitionType::CleanerToSuck);  // With nothing to suck.
+    ASSERT_TRUE(RunUntilIn(magic, StateType::CleanerAnchor));
     street::Account().SetADMagicCleanerLeftTime(-0.01);
     EXPECT_TRUE(RunUntilIn(magic, StateType::CleanerInit));
 }

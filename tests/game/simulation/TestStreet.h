@@ -133,17 +133,24 @@ private:
         const struct {
             const char* name;
             int type, weight;
-            float priority;
-        } rows[] = {{"bag", kLitter, 1, 1}, {"leaf", kLitter, 1, 2},  {"sofa", kLitter, 2, 1},
-                    {"weed", kTree, 1, 1},  {"oak", kTree, 2, 1},     {"rose", kPlant, 1, 1},
-                    {"stain", kBlot, 1, 1}, {"bench", kSundry, 1, 1}, {"beam", kBuildingPart, 1, 1}};
+            float priority, seconds = 1;
+        } rows[] = {{"bag", kLitter, 1, 1},
+                    {"leaf", kLitter, 1, 2},
+                    {"sofa", kLitter, 2, 1},
+                    {"weed", kTree, 1, 1},
+                    {"oak", kTree, 2, 1},
+                    {"rose", kPlant, 1, 1},
+                    {"stain", kBlot, 1, 1},
+                    {"bench", kSundry, 1, 1},
+                    {"beam", kBuildingPart, 1, 1},
+                    {"brick", kBuildingPart, 1, 1, 0.1f}};  // Slides in faster than it is lifted.
         int rowId = 0;
         for (const auto& row : rows) {
             tables.t_garbageContainer.Add({.m_t_id = ++rowId,
                                            .m_name = row.name,
                                            .m_weight = row.weight,
                                            .m_type = row.type,
-                                           .m_time_clean = 1,
+                                           .m_time_clean = row.seconds,
                                            .m_priority = row.priority});
         }
     }
