@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/EventID.h"
+#include "game/camera/CameraManager.h"
 #include "game/currency/CurrencyFlyWindow.h"
 #include "game/flow/WindowLayers.h"
 #include "sites/build/BuildWindow.h"
@@ -209,6 +210,42 @@ TEST_F(Towns, ReleasingTheTruckDoesNotDriveItOffItsSite) {
     game.SetCarState(false);
     RunFrames(2);
     EXPECT_EQ(game.player->followPath()->speed, 0);
+}
+
+TEST_F(Towns, ATruckHasTheCitysModelTheChosenTrucksSpeedsAndTheSpeedUpsThatAreRunning) {
+    GameDataManager::Instance().t_carContainer.Add(
+        {.m_t_id = 2, .m_modelPath = "Van", .m_baseMultySpeed = 1, .m_maxSpeed = 50, .m_carDashSpeed = 40});
+    account.SetCarId(2);
+    account.SetShopThreeTimesSpeedLeftTime(100);
+    game.StartGame();
+    ASSERT_TRUE(RunUntilTruckIs(StateType::PlayerMove));
+    RunFrames(1);
+    EXPECT_TRUE(game.player->obj->Find("cameraLook"));  // The city's truck: there is no model "Van".
+    EXPECT_TRUE(game.player->GetBuffer(BufferID::ShopThreeTimesSpeed));
+    EXPECT_FALSE(game.player->GetBuffer(BufferID::ShopDoubleSpeed));
+    EXPECT_EQ(game.player->followPath()->speed, 40);  // Nothing to collect, so it dashes.
+}
+
+TEST_F(Towns, GlidesWithNowhereToGoCallBackAtOnceAndTheSiteViewWaitsForASite) {
+    CameraManager& camera = CameraManager::Instance();
+    game.StartGame();
+    ASSERT_TRUE(RunUntil([&] { return camera.isControl; }));
+    const Handle<GameObject> truckView = camera.targetFollow;
+    ASSERT_TRUE(truckView);
+
+    game.SwitchCameraToDIY(0.2f);  // On the road, far from the site.
+    RunSeconds(0.5);
+    EXPECT_EQ(camera.targetFollow, truckView);
+    EXPECT_TRUE(camera.isControl);
+    EXPECT_FALSE(camera.isDIY);
+
+    // The town has no viewpoints.
+    int arrivals = 0;
+    const Action arrive{&camera, [&] { ++arrivals; }};
+    game.SwitchCameraToStart(false, 1, arrive);
+    game.SwitchCameraToLookCar(true, 1, arrive);
+    game.SwitchCameraToFullView(false, 1, arrive);
+    EXPECT_EQ(arrivals, 3);
 }
 
 TEST_F(Towns, ADeclinedBuildingIsOfferedAgainAndBoughtThoughItHasNoModel) {
