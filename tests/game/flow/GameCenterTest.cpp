@@ -184,6 +184,17 @@ TEST_F(Towns, AnotherWorldPaysNothingForTheLastAndAnEmptyOneIsRefused) {
     EXPECT_TRUE(game.cityScene);
 }
 
+TEST_F(Towns, ACityEnteredUnpaidPaysForTheOneBeforeItOnce) {
+    game.StartGame();
+    for (int visit = 0; visit < 2; ++visit) {
+        game.JumpCity(2, false);
+        ASSERT_TRUE(RunUntilTruckIs(StateType::PlayerMove));
+        EXPECT_EQ(account.DiamondCount(), kFinishReward);
+    }
+    EXPECT_EQ(Saved().DiamondCount(), kFinishReward);
+    EXPECT_TRUE(Archive::Instance().GetCityData(1)->CoinRewardedAfterFinish());
+}
+
 TEST_F(Towns, ASaveThatNamesNoCityEndsInTheFirst) {
     game.StartGame();
     game.ChangeBigCity(2);
@@ -282,6 +293,31 @@ TEST_F(Towns, NothingOfABuySiteOutlivesItsCity) {
         EXPECT_FALSE(windows.IsWindowOpen(WindowNames::BuildWindow));
         EXPECT_FALSE(game.duringBuidFinishShow);
         EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST(WorldMap, ListsAWorldsCitiesAlongTheirRoadAndKnowsWhichAreFinished) {
+    GameDataManager& tables = GameDataManager::Instance();
+    for (const auto [id, next, world] : {std::array{12, 10, 5}, {10, 11, 5}, {4, 4, 6}, {11, 12, 5}}) {
+        tables.t_cityContainer.Add({.m_t_id = id, .m_nextCityId = next, .m_bigCityId = world});
+    }
+    GameData::Instance().Init();
+    BigCityData& world = GameData::Instance().commonData.GetBigCityData(5);
+    world.SetProCityId(11);
+
+    const struct {
+        int loopNumber;
+        std::string finished;
+    } cases[] = {{0, "10"}, {1, "10 11 12"}};
+    for (const auto& each : cases) {
+        world.SetLoopNumber(each.loopNumber);
+        std::string order, finished;
+        for (const GameCenter::SmallCityInfo& city : GameCenter::Instance().GetCityInfoForBig(5)) {
+            order += fmt::format("{} ", city.cityId);
+            if (city.isUnLock) finished += fmt::format("{} ", city.cityId);
+        }
+        EXPECT_EQ(order, "10 11 12 ");
+        EXPECT_EQ(finished, each.finished + " ");
     }
 }
 
