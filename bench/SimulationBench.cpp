@@ -3,6 +3,9 @@
 
 #include <chrono>
 
+#include "data/Archive.h"
+#include "data/GameData.h"
+#include "game/GameCenter.h"
 #include "playtest/Session.h"
 #include "simulation/Street.h"
 #include "simulation/cleaner/Cleaner.h"
@@ -82,6 +85,34 @@ BENCHMARK(FrameWithCleanersAtWork)
     ->Iterations(1800)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+/// The controller building a city from its model and its save, as the loading screen has it done. The teardown of the
+/// city before is not counted. The game has loaded city 1 once already; for any other, the first load is also the
+/// first of its model.
+void CityLoading(benchmark::State& state) {
+    const int cityId = static_cast<int>(state.range(0));
+    playtest::Session game;
+    game.Wait(2);
+    GameCenter& center = GameCenter::Instance();
+    GameData& data = GameData::Instance();
+
+    std::vector<double> loads;
+    for (auto _ : state) {
+        center.JumpToGarbageDeal(0);
+        data.commonData.SetCurCityId(cityId);
+        data.curCityData = Archive::Instance().GetCityData(cityId);
+        game.Step();
+        const auto start = std::chrono::steady_clock::now();
+        center.loadGame();
+        state.SetIterationTime(
+            loads.emplace_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()));
+        game.Step();
+    }
+    if (!center.cityScene) return state.SkipWithError("the city did not load");
+    state.counters["first_ms"] = loads.front() * 1000;
+    state.SetLabel("budget 150 ms");
+}
+BENCHMARK(CityLoading)->Arg(1)->Arg(10)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kerbside

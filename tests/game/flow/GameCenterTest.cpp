@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/EventID.h"
+#include "game/camera/CameraManager.h"
 #include "game/currency/CurrencyFlyWindow.h"
 #include "game/flow/WindowLayers.h"
 #include "sites/build/BuildWindow.h"
@@ -183,6 +184,17 @@ TEST_F(Towns, AnotherWorldPaysNothingForTheLastAndAnEmptyOneIsRefused) {
     EXPECT_TRUE(game.cityScene);
 }
 
+TEST_F(Towns, ACityEnteredUnpaidPaysForTheOneBeforeItOnce) {
+    game.StartGame();
+    for (int visit = 0; visit < 2; ++visit) {
+        game.JumpCity(2, false);
+        ASSERT_TRUE(RunUntilTruckIs(StateType::PlayerMove));
+        EXPECT_EQ(account.DiamondCount(), kFinishReward);
+    }
+    EXPECT_EQ(Saved().DiamondCount(), kFinishReward);
+    EXPECT_TRUE(Archive::Instance().GetCityData(1)->CoinRewardedAfterFinish());
+}
+
 TEST_F(Towns, ASaveThatNamesNoCityEndsInTheFirst) {
     game.StartGame();
     game.ChangeBigCity(2);
@@ -209,6 +221,42 @@ TEST_F(Towns, ReleasingTheTruckDoesNotDriveItOffItsSite) {
     game.SetCarState(false);
     RunFrames(2);
     EXPECT_EQ(game.player->followPath()->speed, 0);
+}
+
+TEST_F(Towns, ATruckHasTheCitysModelTheChosenTrucksSpeedsAndTheSpeedUpsThatAreRunning) {
+    GameDataManager::Instance().t_carContainer.Add(
+        {.m_t_id = 2, .m_modelPath = "Van", .m_baseMultySpeed = 1, .m_maxSpeed = 50, .m_carDashSpeed = 40});
+    account.SetCarId(2);
+    account.SetShopThreeTimesSpeedLeftTime(100);
+    game.StartGame();
+    ASSERT_TRUE(RunUntilTruckIs(StateType::PlayerMove));
+    RunFrames(1);
+    EXPECT_TRUE(game.player->obj->Find("cameraLook"));  // The city's truck: there is no model "Van".
+    EXPECT_TRUE(game.player->GetBuffer(BufferID::ShopThreeTimesSpeed));
+    EXPECT_FALSE(game.player->GetBuffer(BufferID::ShopDoubleSpeed));
+    EXPECT_EQ(game.player->followPath()->speed, 40);  // Nothing to collect, so it dashes.
+}
+
+TEST_F(Towns, GlidesWithNowhereToGoCallBackAtOnceAndTheSiteViewWaitsForASite) {
+    CameraManager& camera = CameraManager::Instance();
+    game.StartGame();
+    ASSERT_TRUE(RunUntil([&] { return camera.isControl; }));
+    const Handle<GameObject> truckView = camera.targetFollow;
+    ASSERT_TRUE(truckView);
+
+    game.SwitchCameraToDIY(0.2f);  // On the road, far from the site.
+    RunSeconds(0.5);
+    EXPECT_EQ(camera.targetFollow, truckView);
+    EXPECT_TRUE(camera.isControl);
+    EXPECT_FALSE(camera.isDIY);
+
+    // The town has no viewpoints.
+    int arrivals = 0;
+    const Action arrive{&camera, [&] { ++arrivals; }};
+    game.SwitchCameraToStart(false, 1, arrive);
+    game.SwitchCameraToLookCar(true, 1, arrive);
+    game.SwitchCameraToFullView(false, 1, arrive);
+    EXPECT_EQ(arrivals, 3);
 }
 
 TEST_F(Towns, ADeclinedBuildingIsOfferedAgainAndBoughtThoughItHasNoModel) {
@@ -245,6 +293,31 @@ TEST_F(Towns, NothingOfABuySiteOutlivesItsCity) {
         EXPECT_FALSE(windows.IsWindowOpen(WindowNames::BuildWindow));
         EXPECT_FALSE(game.duringBuidFinishShow);
         EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST(WorldMap, ListsAWorldsCitiesAlongTheirRoadAndKnowsWhichAreFinished) {
+    GameDataManager& tables = GameDataManager::Instance();
+    for (const auto [id, next, world] : {std::array{12, 10, 5}, {10, 11, 5}, {4, 4, 6}, {11, 12, 5}}) {
+        tables.t_cityContainer.Add({.m_t_id = id, .m_nextCityId = next, .m_bigCityId = world});
+    }
+    GameData::Instance().Init();
+    BigCityData& world = GameData::Instance().commonData.GetBigCityData(5);
+    world.SetProCityId(11);
+
+    const struct {
+        int loopNumber;
+        std::string finished;
+    } cases[] = {{0, "10"}, {1, "10 11 12"}};
+    for (const auto& each : cases) {
+        world.SetLoopNumber(each.loopNumber);
+        std::string order, finished;
+        for (const GameCenter::SmallCityInfo& city : GameCenter::Instance().GetCityInfoForBig(5)) {
+            order += fmt::format("{} ", city.cityId);
+            if (city.isUnLock) finished += fmt::format("{} ", city.cityId);
+        }
+        EXPECT_EQ(order, "10 11 12 ");
+        EXPECT_EQ(finished, each.finished + " ");
     }
 }
 
