@@ -237,6 +237,15 @@ TEST_F(Towns, ATruckHasTheCitysModelTheChosenTrucksSpeedsAndTheSpeedUpsThatAreRu
     EXPECT_EQ(game.player->followPath()->speed, 40);  // Nothing to collect, so it dashes.
 }
 
+TEST_F(Towns, ANewTruckTakesTheAdvertBoostOnlyWithMoreThanASecondLeft) {
+    account.SetADSpeedingLeftTime(0.5);
+    game.StartGame();
+    ASSERT_TRUE(RunUntilTruckIs(StateType::PlayerMove));
+    EXPECT_FALSE(game.player->GetBuffer(BufferID::ADSpeedUp));
+    EventDispatcher::Instance().DispatchEvent(EventID::OnADSpeedingUpTrigger);
+    EXPECT_TRUE(game.player->GetBuffer(BufferID::ADSpeedUp));
+}
+
 TEST_F(Towns, GlidesWithNowhereToGoCallBackAtOnceAndTheSiteViewWaitsForASite) {
     CameraManager& camera = CameraManager::Instance();
     game.StartGame();
