@@ -196,40 +196,32 @@ void UIChooseDiyBuildingWindow::OnButtonTapped() {
     if (!item) return;
     SetUseButtonEnable(false);  // Until the next update, so that one frame buys once.
 
+    // What is paid for is what is selected now, whenever the payment comes.
+    const Action choose = Chooser();
+    const std::string site = SiteName(), decorationName = ui_ItemsBg->CurrentTag;
     const bool isForSale = item->mCurrentType == ItemType::WatchAds || item->mCurrentType == ItemType::UseDiamond;
     if (!isForSale || CheckIsBuy()) {
-        const auto event = isForSale ? AnalyticsEventID::Decorate_Build_Use : AnalyticsEventID::Decorate_Build_Free;
-        const Payload eventData{SiteName(), ui_ItemsBg->CurrentTag};
-        Chooser()();
-        EventDispatcher::Instance().DispatchEvent(event, eventData);
-    } else if (item->mCurrentType == ItemType::WatchAds) {
-        BuyWithAdvert();
-    } else {
-        BuyWithDiamonds(item->dataSource->m_price);
-    }
-}
-
-void UIChooseDiyBuildingWindow::BuyWithAdvert() {
-    const Action onFailed{this, [] { TipWindow::Toast(ToLanguageValue(LanguageType::ADLoadFailed)); }};
-    const auto onClosed = [choose = Chooser(), eventData = Payload{SiteName(), ui_ItemsBg->CurrentTag}](bool watched) {
-        if (!watched) return;
-        EventDispatcher::Instance().DispatchEvent(AnalyticsEventID::Decorate_AD_Build, eventData);
         choose();
-    };
-    AdSdkManager::Instance().ShowRewardedVideo(onFailed, {}, onFailed, {this, onClosed});
-}
-
-void UIChooseDiyBuildingWindow::BuyWithDiamonds(int price) {
-    if (GameData::Instance().commonData.DiamondCount() < price) {
+        EventDispatcher::Instance().DispatchEvent(
+            isForSale ? AnalyticsEventID::Decorate_Build_Use : AnalyticsEventID::Decorate_Build_Free,
+            {site, decorationName});
+    } else if (item->mCurrentType == ItemType::WatchAds) {
+        const Action onFailed{this, [] { TipWindow::Toast(ToLanguageValue(LanguageType::ADLoadFailed)); }};
+        const auto onClosed = [choose, eventData = Payload{site, decorationName}](bool watched) {
+            if (!watched) return;
+            EventDispatcher::Instance().DispatchEvent(AnalyticsEventID::Decorate_AD_Build, eventData);
+            choose();
+        };
+        AdSdkManager::Instance().ShowRewardedVideo(onFailed, {}, onFailed, {this, onClosed});
+    } else if (const int price = item->dataSource->m_price; GameData::Instance().commonData.DiamondCount() < price) {
         WindowManager::Instance().ShowWindow(WindowNames::ShopWindow, false, WindowLayer::Hud);
-        return;
+    } else {
+        const auto onPaid = [choose, eventData = Payload{site, std::to_string(price), decorationName}] {
+            EventDispatcher::Instance().DispatchEvent(AnalyticsEventID::Decorate_Build_Gem, eventData);
+            choose();
+        };
+        DiamondPickedManager::Instance().UseDiamond(price, {this, onPaid});
     }
-    const auto onPaid = [this, price] {
-        EventDispatcher::Instance().DispatchEvent(AnalyticsEventID::Decorate_Build_Gem,
-                                                  {SiteName(), std::to_string(price), ui_ItemsBg->CurrentTag});
-        Chooser()();
-    };
-    DiamondPickedManager::Instance().UseDiamond(price, {this, onPaid});
 }
 
 Action UIChooseDiyBuildingWindow::Chooser() {

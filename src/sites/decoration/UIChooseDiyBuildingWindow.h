@@ -55,8 +55,6 @@ private:
     void ShowUseButtonFace(const std::string& text, const Sprite* icon);
     void RefreshUseButton();
     void OnButtonTapped();
-    void BuyWithAdvert();
-    void BuyWithDiamonds(int price);
     /// The action that sets the variant which is selected now.
     Action Chooser();
     void OnItemSeleceted(const std::string& decorationName);

@@ -85,6 +85,11 @@ void PlayerFixState::DoBeforeLeaving() {
     ChangeFixState(FixState::Waiting);
 }
 
+void PlayerFixState::Destroy() {
+    RemoveEventListeners();
+    PlayerState::Destroy();
+}
+
 void PlayerFixState::OnGarbageDestroy() {
     if (fixBuild) fixBuild->ShowFrame(ProgressAt(player.targetBuidingName).collected);
 }
@@ -105,13 +110,16 @@ void PlayerFixState::Reason(float dt) {
         }
         break;
     case FixState::Building:
-        if (fixBuild->workPro > 0) {
+        if (fixBuild && fixBuild->workPro > 0) {
             SendBuilders();
-        } else {
+            break;
+        }
+        // A site that is gone has nothing left to build.
+        if (fixBuild) {
             fixBuild->ChangeState(1, true);
             fixBuild->listCleaner.clear();
-            RecordRebuilt();
         }
+        RecordRebuilt();
         break;
     case FixState::Finishing:
         if (data.IsDIYGarbageAllCollected(site) && (!fixDecoration || fixDecoration->CheckIsAllSet())) {
@@ -173,9 +181,11 @@ void PlayerFixState::SendBuilders() {
 }
 
 void PlayerFixState::RecordRebuilt() {
-    std::vector<std::string>& rebuilt = GameData::Instance().curCityData->dataModel().fixBuildings;
-    if (std::ranges::find(rebuilt, player.targetBuidingName) == rebuilt.end()) {
-        rebuilt.push_back(player.targetBuidingName);
+    if (CityData* city = GameData::Instance().curCityData.get()) {
+        std::vector<std::string>& rebuilt = city->dataModel().fixBuildings;
+        if (std::ranges::find(rebuilt, player.targetBuidingName) == rebuilt.end()) {
+            rebuilt.push_back(player.targetBuidingName);
+        }
     }
     ChangeFixState(FixState::Finishing);
 }

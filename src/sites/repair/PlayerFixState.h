@@ -40,6 +40,8 @@ private:
     void RemoveEventListeners() override;
     void Reason(float dt) override;
     void Act(float dt) override;
+    /// The truck goes with its city, also while it stands at a site: the state stops listening with it.
+    void Destroy() override;
 
     void OnGarbageDestroy();
     void ChangeFixState(FixState next);
