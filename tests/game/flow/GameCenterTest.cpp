@@ -163,7 +163,7 @@ TEST_F(Towns, ACityCutOffBeforeItsRewardWasSavedStillPays) {
 
 TEST_F(Towns, FinishingAWorldStartsItOver) {
     game.StartGame();
-    account.DataSource().OwnBuildings = {"shop"};
+    account.DataSource().OwnBuildings = account.DataSource().demolitionBuildings = {"shop"};
     for (int city = 1; city <= 2; ++city) {
         FinishCity();
         ASSERT_TRUE(RunUntilTruckIs(StateType::PlayerMove));
@@ -172,6 +172,7 @@ TEST_F(Towns, FinishingAWorldStartsItOver) {
     EXPECT_EQ(Saved().DiamondCount(), 2 * kFinishReward);
     EXPECT_EQ(Saved().GetBigCityData(1).loopNumber(), 1);
     EXPECT_TRUE(account.DataSource().OwnBuildings.empty());
+    EXPECT_TRUE(account.DataSource().demolitionBuildings.empty());
     EXPECT_FALSE(Archive::Instance().GetCityData(2)->CoinRewardedAfterFinish());
 }
 
