@@ -213,6 +213,7 @@ void GameCenter::ClearAllGameDataWithoutSpecialData() {
     BigCityData& world = account.GetBigCityData(account.CurBigCityId());
     world.SetLoopNumber(SaturatingAdd(world.loopNumber(), 1));
     account.DataSource().OwnBuildings.clear();
+    account.DataSource().demolitionBuildings.clear();
     account.SetLastGamesOnDisFocusTime({});
     const bool isInTable = BeanManager::Instance().GetCityBean(account.CurCityId()) != nullptr;
     GameData::Instance().curCityData = isInTable ? std::make_unique<CityData>(account.CurCityId()) : nullptr;

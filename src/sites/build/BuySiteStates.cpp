@@ -112,6 +112,7 @@ void PlayerBuildState::OnConfirm() {
     const std::string site = player.targetBuidingName;  // The truck forgets it once the building stands.
     EndPreview();
     GameCenter::Instance().TriggerBuildFinished(site, {this, &PlayerBuildState::DriveOn});
+    GameCenter::Instance().duringBuidFinishShow = false;
 }
 
 void PlayerBuildState::OnCancel() {
@@ -122,11 +123,11 @@ void PlayerBuildState::OnCancel() {
     player.ReleaseTarget();
     Time::SetScale(1);
     DriveOn();
+    GameCenter::Instance().duringBuidFinishShow = false;
 }
 
 void PlayerBuildState::EndPreview() {
     if (preview) preview->SetActive(false);
-    GameCenter::Instance().duringBuidFinishShow = false;
 }
 
 void PlayerBuildState::DriveOn() {

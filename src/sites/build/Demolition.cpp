@@ -24,6 +24,13 @@ GameObject* FindInContainer(const GameObject& city, std::string_view site, std::
     return city.Find(fmt::format("DIY_Building/{0}_container/{0}{1}", site, suffix));
 }
 
+bool IsBelow(const GameObject& object, const GameObject& ancestor) {
+    for (const GameObject* up = object.Parent(); up; up = up->Parent()) {
+        if (up == &ancestor) return true;
+    }
+    return false;
+}
+
 void Drop(GameObject& piece) {
     tween::KillAll(piece);
     piece.GetOrAddComponent<HullCollider>();
@@ -60,8 +67,11 @@ void DemolitionBuild::ShakeBuild() {
     const int kept = std::max(ToInt(share * maxTFNumber), 0);
     while (std::ssize(listTF) > kept) {
         const auto falling = listTF.begin() + Random::Range(0, static_cast<int>(listTF.size()));
-        Drop(*falling->object);
+        GameObject& piece = *falling->object;
         listTF.erase(falling);
+        // What stands on a falling piece falls with it, and is destroyed with it.
+        std::erase_if(listTF, [&piece](const Piece& each) { return IsBelow(*each.object, piece); });
+        Drop(piece);
     }
 
     for (const Piece& piece : listTF) {

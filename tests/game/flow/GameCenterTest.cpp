@@ -164,7 +164,7 @@ TEST_F(Towns, ACityCutOffBeforeItsRewardWasSavedStillPays) {
 
 TEST_F(Towns, FinishingAWorldStartsItOver) {
     game.StartGame();
-    account.DataSource().OwnBuildings = {"shop"};
+    account.DataSource().OwnBuildings = account.DataSource().demolitionBuildings = {"shop"};
     for (int city = 1; city <= 2; ++city) {
         FinishCity();
         ASSERT_TRUE(RunUntilTruckIs(StateType::PlayerMove));
@@ -173,6 +173,7 @@ TEST_F(Towns, FinishingAWorldStartsItOver) {
     EXPECT_EQ(Saved().DiamondCount(), 2 * kFinishReward);
     EXPECT_EQ(Saved().GetBigCityData(1).loopNumber(), 1);
     EXPECT_TRUE(account.DataSource().OwnBuildings.empty());
+    EXPECT_TRUE(account.DataSource().demolitionBuildings.empty());
     EXPECT_FALSE(Archive::Instance().GetCityData(2)->CoinRewardedAfterFinish());
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/tables/GameDataManager.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Fields.h"
 #include "sites/build/BuildingAnim.h"
 #include "sites/build/Demolition.h"
@@ -23,6 +24,15 @@ std::string Shown(const std::vector<Handle<GameObject>>& objects) {
     std::string marks;
     for (const auto& object : objects) marks += object->IsActiveSelf() ? '1' : '0';
     return marks;
+}
+
+/// The pieces below `root` that are neither falling nor riding on a falling piece.
+int Standing(const GameObject& root) {
+    int count = 0;
+    for (const GameObject* child : root.Children()) {
+        if (!child->GetComponent<RigidBody>()) count += 1 + Standing(*child);
+    }
+    return count;
 }
 
 TEST(FixBuild, ShowsOneStageAndTheLastOnlyWhenFinished) {
@@ -121,7 +131,9 @@ TEST(Demolition, PiecesFallInProportionToTheLifeLostAlsoWhenTheyAreNested) {
         manager.PlayDemolition(0.95f);
         RunSeconds(2);
         EXPECT_EQ(building.GetLife(), 11);
-        EXPECT_TRUE(isNested || root.ChildCount() == 55) << root.ChildCount();
+        // 55 of the 100 pieces are kept; a falling block takes its four pieces down with it, so it may be a few less.
+        const int standing = Standing(root);
+        EXPECT_TRUE(isNested ? standing > 50 && standing <= 55 : standing == 55) << standing;
 
         for (int hit = 0; hit < 2; ++hit) manager.PlayDemolition(0.95f);
         RunSeconds(2);
