@@ -36,6 +36,7 @@ const Answer kAnswers[] = {
     {"BuildingSuccessWindow", {}, {"NextBtn"}},
     {"OfflineRewardsWindow", {"WatchAdBtn", "WatchAdBtnDiamond"}, {}},
     {"RateWindow", {}, {"Close"}},
+    {"SettingWindow", {}, {"Close"}},
     {"SkinCollectWindow", {}, {"CollectBtn"}},
     {"ThiefWindow", {"CatchButton"}, {"LetItGoButton"}},
 };
