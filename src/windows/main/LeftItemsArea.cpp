@@ -13,7 +13,8 @@ using namespace shortcuts;
 
 namespace {
 
-constexpr float kFoldSeconds = 0.5f;
+constexpr float kFoldSeconds =
+    0.5f;  // Real time, so that the column also folds while a step of the tutorial pauses the game.
 
 bool SignInDaysLeft() {
     return CityBuildRewardManager::Instance().CheckIsHiddenSignBtn();
@@ -62,8 +63,9 @@ void LeftItemsArea::RefreshSignIn() {
 
 void LeftItemsArea::ResizeTo(float width, Action then) {
     tween::Kill(_resize);
-    _resize =
-        tween::SizeDelta(*_rect, {.to = Vec2{width, _rect->Height()}, .seconds = kFoldSeconds, .onComplete = then});
+    _resize = tween::SizeDelta(
+        *_rect,
+        {.to = Vec2{width, _rect->Height()}, .seconds = kFoldSeconds, .clock = Clock::Real, .onComplete = then});
 }
 
 void LeftItemsArea::ShowView() {
@@ -79,7 +81,8 @@ void LeftItemsArea::DispearView() {
                             for (Button* button : _buttons) button->Owner().SetActive(false);
                             ui_ShowButton->Owner().SetActive(true);
                             if (Image* face = ui_ShowButton->GetImage()) {
-                                _fade = tween::Fade(*face, {.from = 0.0f, .to = 1.0f, .seconds = kFoldSeconds});
+                                _fade = tween::Fade(
+                                    *face, {.from = 0.0f, .to = 1.0f, .seconds = kFoldSeconds, .clock = Clock::Real});
                             }
                         }});
 }
