@@ -70,6 +70,7 @@ void DailyBounsWindowItem::RefreUIWithData(int index) {
         }
     } else if (mIcon) {
         mIcon->SetSprite(ResHelper::Instance().LoadSpriteFromAtlas(kAtlas, fmt::format("img-day{}", day)));
+        mIcon->SetNativeSize();
     }
     // A day that pays no diamonds shows no number: its picture tells what it gives.
     if (mRewardText && _dataSource) {
@@ -80,6 +81,7 @@ void DailyBounsWindowItem::RefreUIWithData(int index) {
         mDayText->SetText(StringExt::ReplaceAll(ToLanguageValue(LanguageType::Day), "$", std::to_string(day)));
     }
 
+    if (isClaiming) return;  // A second show of the open window must not start the same claim again.
     const bool isToday = index == ClaimedDays() && CityBuildRewardManager::Instance().CheckCanSign();
     if (mMaskItem) mMaskItem->SetActive(index < ClaimedDays());
     if (!isToday) return;
@@ -88,6 +90,7 @@ void DailyBounsWindowItem::RefreUIWithData(int index) {
 }
 
 void DailyBounsWindowItem::BeginAnimation() {
+    isClaiming = true;
     if (!mMaskItem || !mGetImg) return Claim();
     mMaskItem->SetActive(true);
     if (Image* mask = mMaskItem->GetComponent<Image>()) {
@@ -109,6 +112,7 @@ Vec3 DailyBounsWindowItem::FlightStart(const GameObject& from) const {
 
 /// Pays the day and books it.
 void DailyBounsWindowItem::Claim() {
+    isClaiming = false;
     if (!_dataSource) return;
     // Booked first, so that nothing that the reward sets off can claim the same day again.
     SignInDates().push_back(DateTime::Now().ToDateText());

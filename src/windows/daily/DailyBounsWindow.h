@@ -45,6 +45,7 @@ private:
     float maskAlpha = 1;  // As the model gives it.
     Vec3 stampScale{1};
     Handle<Timer> _wait;
+    bool isClaiming = false;  // From the stamp's start to its landing.
 };
 
 /// The seven day cells, in day order.

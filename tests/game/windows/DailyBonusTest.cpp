@@ -117,5 +117,20 @@ TEST(DailyBonus, AClaimCutShortByClosingIsNeitherPaidNorBookedAndComesAgain) {
         game.WaitUntil([&] { return GameData::Instance().commonData.DiamondCount() == diamonds + DiamondsOf(1); }, 5));
 }
 
+// The window manager shows an open window again when it is asked to open it twice.
+TEST(DailyBonus, AnotherShowWhileTheStampFallsPaysTheDayOnce) {
+    playtest::Session game;
+    AwaitCity(game);
+    const int diamonds = GameData::Instance().commonData.DiamondCount();
+    OpenDailyBonus(game);
+    for (const double wait : {.1, .5}) {  // While it waits, and while the stamp falls.
+        game.Wait(wait);
+        WindowManager::Instance().ShowWindow("DailyBounsWindow", false, WindowLayer::Hud, {}, {});
+    }
+    game.Wait(5);
+    EXPECT_EQ(DaysClaimed(), 1u);
+    EXPECT_EQ(GameData::Instance().commonData.DiamondCount(), diamonds + DiamondsOf(1));
+}
+
 }  // namespace
 }  // namespace kerbside
