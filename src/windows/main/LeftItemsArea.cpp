@@ -88,6 +88,7 @@ void LeftItemsArea::DispearView() {
 }
 
 void LeftItemsArea::ShowClothButtonGuide(bool isShow) {
+    if (isShow && ui_ShowButton->Owner().IsActiveSelf()) ShowView();  // A folded column hides the skins button.
     const UiMaterial material = isShow ? GuideManager::mGuideMaterial() : UiMaterial::Default;
     for (Image* image : ui_ClothBtn->Owner().GetComponentsInChildren<Image>(Search::IncludeInactive))
         image->SetMaterial(material);
