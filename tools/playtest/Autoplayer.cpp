@@ -24,6 +24,7 @@ namespace {
 constexpr double kReactionSeconds = 0.3;
 constexpr double kPatienceSeconds = 180;
 constexpr double kSecondsBetweenWakeUps = 5;
+constexpr double kDailyBonusSeconds = 1.5;
 
 /// The buttons that answer a window, best first. Any window's "CloseBtn" comes last.
 struct Answer {
@@ -36,6 +37,7 @@ const Answer kAnswers[] = {
     {"BuildingSuccessWindow", {}, {"NextBtn"}},
     {"OfflineRewardsWindow", {"WatchAdBtn", "WatchAdBtnDiamond"}, {}},
     {"RateWindow", {}, {"Close"}},
+    {"SettingWindow", {}, {"Close"}},
     {"SkinCollectWindow", {}, {"CollectBtn"}},
     {"ThiefWindow", {"CatchButton"}, {"LetItGoButton"}},
 };
@@ -193,6 +195,7 @@ bool Autoplayer::AnswerPopUp() {
             buttons.insert(buttons.end(), answer->always.begin(), answer->always.end());
         }
         buttons.emplace_back("CloseBtn");
+        if (*window == "DailyBounsWindow") session.Wait(kDailyBonusSeconds);  // Today's stamp lands and pays.
         for (std::string_view button : buttons) {
             if (!Tap(fmt::format("{}/{}", *window, button))) continue;
             if (window->starts_with("Build")) NoteChoice();
@@ -258,7 +261,16 @@ bool Autoplayer::BuyUpgrade() {
 
 bool Autoplayer::TakeReward() {
     return Tap("MainWindow/LevelProgress/Btn") ||
-           (manner == Manner::Keen && Tap("MainWindow/ADBufferArea/ADBufferBtn"));
+           (manner == Manner::Keen && (SignIn() || Tap("MainWindow/ADBufferArea/ADBufferBtn")));
+}
+
+/// Takes today's daily bonus from the left column, one tap a turn, and folds the column again afterwards.
+bool Autoplayer::SignIn() {
+    const GameObject* dot = FindControl("MainWindow/LeftItemsArea/SignRedDot");
+    if (dot && dot->IsActiveSelf()) {
+        return Tap("MainWindow/LeftItemsArea/ShowButton") || Tap("MainWindow/LeftItemsArea/SignBtn");
+    }
+    return Tap("MainWindow/LeftItemsArea/CloseLeftAreaBtn");
 }
 
 bool Autoplayer::WakeSleeper() {

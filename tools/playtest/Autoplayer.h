@@ -57,6 +57,7 @@ private:
     bool ChooseDecoration();
     bool BuyUpgrade();
     bool TakeReward();
+    bool SignIn();
     bool WakeSleeper();
 
     /// Taps the button if a finger can reach it and it would answer.

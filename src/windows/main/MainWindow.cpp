@@ -55,6 +55,8 @@ void MainWindow::Init(std::string_view windowName) {
     decorationPro = Area::Create<DecorationProArea>(*ui_DecorationPro, *this);
     questArea = Area::Create<QuestArea>(*ui_questArea, *this);
     questArea->Show();
+    _leftItemsArea = Area::Create<LeftItemsArea>(*ui_LeftItemsArea, *this);
+    _leftItemsArea->Show();
     earningArea->Show();
     speedArea->Show();
     cleanerArea->Show();
@@ -80,6 +82,16 @@ void MainWindow::HandleMessage(int msgId, const Payload& paras) {
     EventManager& notices = EventManager::Instance();
     switch (msgId) {
     case kSetMapDot: ui_RedDot->Owner().SetActive(paras[0].AsBool()); break;
+    case kSetNewSkin: OnNewSkin(paras[0].AsBool()); break;
+    case kFirstSkinPiece:
+        _leftItemsArea->isGetNewSkin = false;
+        _leftItemsArea->SetClothDot(true);
+        _leftItemsArea->CheckIsShowLeftRedImg();
+        break;
+    case kClearSkinDot:
+        _leftItemsArea->SetClothDot(false);
+        _leftItemsArea->CheckIsShowLeftRedImg();
+        break;
     case kCheckFreeDiamondDot: CheckLimitRedDot(); break;
     case kHideForPreview: setUIVisible(false); break;
     case kShowAfterPreview: setUIVisible(true); break;
@@ -89,6 +101,7 @@ void MainWindow::HandleMessage(int msgId, const Payload& paras) {
     case kEndUpgradeGuide:
         for (UpgradeArea* area : UpgradeAreas()) area->ShowGuideView(false);
         break;
+    case kSignedIn: _leftItemsArea->RefreshSignIn(); break;
     case kShowCameraReset: ui_CameraReset->Owner().SetActive(true); break;
     case kHideCameraReset: ui_CameraReset->Owner().SetActive(false); break;
     case kShowDecorationProgress:
@@ -97,7 +110,16 @@ void MainWindow::HandleMessage(int msgId, const Payload& paras) {
         decorationPro->SetProItems(paras[1].As<DecorationProArea::Markers>());
         break;
     case kHideDecorationProgress: decorationPro->Hide(); break;
-    default: break;  // The left column's messages wait for it.
+    default: break;
+    }
+}
+
+void MainWindow::OnNewSkin(bool isNew) {
+    _leftItemsArea->isGetNewSkin = isNew;
+    _leftItemsArea->SetClothDot(isNew);
+    _leftItemsArea->CheckIsShowLeftRedImg();
+    if (isNew && GuideManager::CanShowGuide(GuideStepType::OpenSkinWindow)) {
+        GuideManager::BeginGuide(GuideStepType::OpenSkinWindow);
     }
 }
 
@@ -135,8 +157,8 @@ void MainWindow::UnlockSlots(bool canSpin) {
 
 void MainWindow::Destroy() {
     Window::Destroy();
-    const std::array<Area*, 7> areas = {earningArea.get(), speedArea.get(),     cleanerArea.get(), coinArea.get(),
-                                        diamondArea.get(), decorationPro.get(), questArea.get()};
+    const std::array<Area*, 8> areas = {earningArea.get(), speedArea.get(),     cleanerArea.get(),    coinArea.get(),
+                                        diamondArea.get(), decorationPro.get(), _leftItemsArea.get(), questArea.get()};
     for (Area* area : areas) {
         if (area) area->Destroy();
     }
@@ -180,8 +202,8 @@ void MainWindow::OnMapGuideButtonEvent() {
 
 void MainWindow::setUIVisible(bool visible) {
     isInPreView = !visible;
-    for (GameObject* part : {&*ui_EarningArea, &*ui_SpeedArea, &*ui_CleanerArea, &ui_SlotsBtn->Owner(), &*ui_questArea,
-                             &ui_LimitShopBtn->Owner(), &ui_MapBtn->Owner()}) {
+    for (GameObject* part : {&*ui_EarningArea, &*ui_SpeedArea, &*ui_CleanerArea, &ui_SlotsBtn->Owner(),
+                             &*ui_LeftItemsArea, &*ui_questArea, &ui_LimitShopBtn->Owner(), &ui_MapBtn->Owner()}) {
         part->SetActive(visible);
     }
 }
@@ -210,11 +232,15 @@ void MainWindow::PointGuide(GuideStepType step) {
         SetImagesMaterial(ui_SlotsBtn->Owner(), GuideManager::mGuideMaterial());
         PointAt("", *ui_SlotsGuidePos, Vec3{-1, 1, 1});
         break;
+    case GuideStepType::OpenSkinWindow:
+        _leftItemsArea->ShowClothButtonGuide(true);
+        PointAt("", _leftItemsArea->ui_ClothBtn->Owner());
+        break;
     case GuideStepType::BuildingReward:
         ShowMapGuide(true);
         PointAt("", ui_MapBtn->Owner());
         break;
-    default: break;  // The level-up and skin steps point at areas that are still to come.
+    default: break;  // The level-up step points at the level bar, which is still to come.
     }
 }
 

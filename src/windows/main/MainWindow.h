@@ -8,6 +8,7 @@
 #include "framework/timers/TimerTween.h"
 #include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
+#include "windows/main/LeftItemsArea.h"
 #include "windows/main/QuestArea.h"
 #include "windows/main/UpgradeArea.h"
 #include "windows/tutorial/GuideManager.h"
@@ -19,12 +20,12 @@ class DiamondArea;
 class DecorationProArea;
 
 /// The heads-up display of a city in play: the counters, the three upgrades, the quest banner, the decoration bar of
-/// a repair site, and the buttons to the slot machine, the map and the shop. The city opens it when it is built and
-/// destroys it when it is left, so each city gets fresh areas. Other parts change it only through its messages.
+/// a repair site, the fold-out left column, and the buttons to the slot machine, the map and the shop. The city opens
+/// it when it is built and destroys it when it is left, so each city gets fresh areas. Other parts change it only
+/// through its messages.
 ///
-/// Still to come, each on a root of its own in the model: the fold-out left column (messages 2, 3, 4 and 400 and the
-/// skin step of the tutorial are its), the player-level bar in the middle of the top strip (and the level-up step),
-/// the boost offers, the double-coin offer and the unlock slider. Until then those messages are dropped here.
+/// Still to come, each on a root of its own in the model: the player-level bar in the middle of the top strip (and
+/// the level-up step), the boost offers, the double-coin offer and the unlock slider.
 class MainWindow final : public Window {
 public:
     // Messages. Those without a note carry nothing.
@@ -81,6 +82,7 @@ public:
     Owned<SpeedArea> speedArea;
     Owned<CleanerArea> cleanerArea;
     Owned<QuestArea> questArea;
+    Owned<LeftItemsArea> _leftItemsArea;
     bool isInPreView = false;  // The controls are hidden while a building is shown.
 
 private:
@@ -94,6 +96,7 @@ private:
     void setUIVisible(bool visible);
     void CheckLimitRedDot();
     void PointGuide(GuideStepType step);
+    void OnNewSkin(bool isNew);
     void ShowMapGuide(bool isShow);
     void UnlockSlots(bool canSpin);
 
@@ -104,6 +107,7 @@ private:
     Ui<GameObject> ui_DiamondArea{this, "DiamondArea"};
     Ui<GameObject> ui_DecorationPro{this, "DecorationPro"};
     Ui<GameObject> ui_questArea{this, "questArea"};
+    Ui<GameObject> ui_LeftItemsArea{this, "LeftItemsArea"};
     Ui<Image> ui_SlotsRedDot{this, "SlotsRedDot"};
     Ui<GameObject> ui_SlotsGuidePos{this, "SlotsGuidePos"};
     Ui<Image> ui_RedDot{this, "RedDot"};
