@@ -6,6 +6,7 @@
 #include "framework/text/Language.h"
 #include "framework/windows/TipWindow.h"
 #include "framework/windows/Window.h"
+#include "game/GameCenter.h"
 #include "game/currency/DiamondPickedManager.h"
 #include "services/RemoteConfig.h"
 #include "services/adverts/AdSdkManager.h"
@@ -56,6 +57,8 @@ private:
     void OnCloseButtonEvent() { Close(); }
 
     void OnUseDiamondButtonClick() {
+        // Between two cities there is nothing to finish, and the diamonds would be spent for nothing.
+        if (!GameCenter::Instance().cityScene || GameCenter::Instance().IsGameFinished) return Close();
         DiamondPickedManager::Instance().UseDiamond(_caust,
                                                     {this, [this] {
                                                          ReportSkip(AnalyticsEventID::Skip_Gem);
