@@ -11,6 +11,7 @@
 #include "game/currency/CityBuildRewardManager.h"
 #include "game/map/NewMapWindow.h"
 #include "playtest/Session.h"
+#include "sites/truck/Player.h"
 
 namespace kerbside {
 namespace {
@@ -72,6 +73,21 @@ TEST(WorldMap, TheCoastOpensWithThreeFinishedCitiesAndEachWorldKeepsItsPurse) {
         EXPECT_EQ(Account().CurCityId(), 1 + each.finished);
         EXPECT_GE(GameData::Instance().CurrentWorld().CoinCount(), 500);
     }
+}
+
+TEST(WorldMap, TheCoastCanBeEnteredInTheMiddleOfARepair) {
+    ResetGlobals();
+    playtest::Session game;
+    StartWithFinishedCities(game, 3);
+    const auto isRepairing = [] {
+        const Player* truck = GameCenter::Instance().player.Get();
+        return truck && truck->CurrentFixState();
+    };
+    ASSERT_TRUE(game.WaitUntil(isRepairing, 90));
+    game.Run("play 4\nopen NewMapWindow\ntap NewMapWindow/Controls/Right\nwait 1");
+    game.Run("tap NewMapWindow/SecondCity/Item(Clone)/Icon\nwait 3\nplay 5");
+    EXPECT_EQ(Account().CurCityId(), kFirstCoastCity);
+    EXPECT_EQ(Account().GetBigCityData(1).proCityId(), 4);
 }
 
 TEST(WorldMap, ATakenRewardCountsDownAcrossARestartWhateverTheClockSays) {
