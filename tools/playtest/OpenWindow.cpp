@@ -64,6 +64,13 @@ void OpenChooser(Session& session, std::string_view window) {
                                                 {decoration.name, 1, site()->ButtonPosition(decoration)});
 }
 
+/// Over the map, as a city's reward.
+void OpenCityReward(Session& session, std::string_view window) {
+    Show(WindowNames::NewMapWindow);
+    session.Step();
+    Show(window, {10, Action{}, "maple"});
+}
+
 struct Opener {
     std::string_view window;
     void (*open)(Session&, std::string_view window);
@@ -75,7 +82,10 @@ constexpr Opener kOpeners[] = {
     {"BuildWindow", OpenBuildingOffer},
     {"CoinPickedWindow", OpenCoinLabel},
     {"CurrencyFlyWindow", OpenCoinFlight},
+    {"GameFinishWindow", [](Session&, std::string_view window) { Show(window); }},  // No screen opens these two.
+    {"JumpCityWindow", [](Session&, std::string_view window) { Show(window); }},
     {"LoginWindow", [](Session&, std::string_view window) { Show(window, {}, WindowLayer::SceneChange); }},
+    {"NewMapAlertWindow", OpenCityReward},
     {"TipWindow",
      [](Session&, std::string_view window) {
          Show(window, {}, WindowLayer::Msg);
