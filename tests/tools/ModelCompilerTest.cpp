@@ -214,5 +214,49 @@ icon "A" "ball" size=40 outline=3 ink=#0000ff
     EXPECT_THAT(pixel(2, 2), ElementsAre(0, 0, 0, 0));
 }
 
+TEST(Icons, ShowWhatADecorationsVariantCosts) {
+    // Plain squares stand for the diamond and the advert, so white on a badge can only be its numerals.
+    const auto square = [](const char* colour) {
+        return fmt::format(R"(<svg viewBox="0 0 128 128"><rect width="128" height="128" fill="{}"/></svg>)", colour);
+    };
+    ResetGlobals();
+    Build build({{"a.kerb", R"(
+row "decoration_part" partName="a" iconName="free" priceType=0
+row "decoration_part" partName="b" iconName="gem" priceType=1 price=15
+row "decoration_part" partName="c" iconName="dear" priceType=1 price=1234567
+row "decoration_part" partName="d" iconName="ad" priceType=2
+for name in ["plain", "free", "gem", "dear", "ad", "listed"]
+    icon "A" name size=128
+        sphere 50 #00ff00 detail=3 glow=true
+)"},
+                 {"tables/decoration_part.csv", "t_id, iconName, priceType\n9, listed, 2\n"},
+                 {"sprites/Common/diamond.svg", square("#0000ff")},
+                 {"sprites/Common/advert.svg", square("#ff0000")}});
+    build.Run({"DrawIcons"});
+    ASSERT_THAT(build.Errors(), IsEmpty());
+
+    const struct {
+        const char* icon;
+        std::vector<char> corner;
+        bool numerals;
+    } cases[] = {
+        {"plain", {0, 0, 0, 0}, false},        {"free", {0, 0, 0, 0}, false},
+        {"gem", {0, 0, '\xff', '\xff'}, true}, {"dear", {0, 0, '\xff', '\xff'}, false},  // Too long to read.
+        {"ad", {'\xff', 0, 0, '\xff'}, false}, {"listed", {'\xff', 0, 0, '\xff'}, false},
+    };
+    for (const auto& [icon, corner, numerals] : cases) {
+        const auto picture = std::ranges::find(build.pictures, icon, &Picture::name);
+        ASSERT_NE(picture, build.pictures.end()) << icon;
+        const auto pixel = [&](int x, int y) { return picture->rgba.substr(4 * (y * 128 + x), 4); };
+        EXPECT_THAT(pixel(125, 125), testing::ElementsAreArray(corner)) << icon;
+        EXPECT_THAT(pixel(64, 64), ElementsAre(0, '\xff', 0, '\xff')) << icon;  // The variant itself shows.
+        bool white = false;
+        for (int y = 70; y < 128; ++y) {
+            for (int x = 70; x < 128; ++x) white = white || pixel(x, y) == "\xff\xff\xff\xff";
+        }
+        EXPECT_EQ(white, numerals) << icon;
+    }
+}
+
 }  // namespace
 }  // namespace kerbside::content

@@ -1,4 +1,5 @@
 #include "contentc/models/ModelBuilder.h"
+#include "contentc/models/PriceBadges.h"
 #include "contentc/models/Rasteriser.h"
 
 namespace kerbside::content {
@@ -32,6 +33,7 @@ Shot ShotOf(const Statement& icon) {
 
 void DrawIcons(Build& build) {
     ModelBuilder builder(build);
+    const auto prices = DecorationPrices(build);
     for (const Statement* icon : build.Statements("icon")) {
         build.Try([&] {
             const Shot shot = ShotOf(*icon);
@@ -39,8 +41,12 @@ void DrawIcons(Build& build) {
             if (mesh.IsEmpty()) Fail(icon->where, "the icon shows nothing");
             const std::string key =
                 fmt::format("icon {} {} {}", kVersion, HashOf(icon->named), HashBytes(mesh.Serialize()));
-            build.pictures.push_back({icon->At<std::string>(0), icon->At<std::string>(1), icon->where, shot.width,
-                                      shot.height, build.Cached(key, [&] { return Photograph(mesh, shot).rgba; })});
+            const std::string name = icon->At<std::string>(1);
+            Bitmap picture{shot.width, shot.height, build.Cached(key, [&] { return Photograph(mesh, shot).rgba; })};
+            if (const auto price = prices.find(name); price != prices.end())
+                DrawPriceBadge(build, price->second, shot.ink, picture, icon->where);
+            build.pictures.push_back(
+                {icon->At<std::string>(0), name, icon->where, picture.width, picture.height, std::move(picture.rgba)});
         });
     }
 }
