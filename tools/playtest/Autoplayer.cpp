@@ -36,6 +36,7 @@ const Answer kAnswers[] = {
     {"BuildingSuccessWindow", {}, {"NextBtn"}},
     {"OfflineRewardsWindow", {"WatchAdBtn", "WatchAdBtnDiamond"}, {}},
     {"RateWindow", {}, {"Close"}},
+    {"ShopWindow", {"ShopTopScrollView/BuyBtn"}, {}},  // The free diamonds, while they can be claimed.
     {"SkinCollectWindow", {}, {"CollectBtn"}},
     {"ThiefWindow", {"CatchButton"}, {"LetItGoButton"}},
 };
@@ -257,8 +258,11 @@ bool Autoplayer::BuyUpgrade() {
 }
 
 bool Autoplayer::TakeReward() {
+    const GameObject* freeDiamonds = FindControl("MainWindow/LimitShopBtnDot");
     return Tap("MainWindow/LevelProgress/Btn") ||
-           (manner == Manner::Keen && Tap("MainWindow/ADBufferArea/ADBufferBtn"));
+           (manner == Manner::Keen &&
+            (Tap("MainWindow/ADBufferArea/ADBufferBtn") ||
+             (freeDiamonds && freeDiamonds->IsActiveInHierarchy() && Tap("MainWindow/LimitShopBtn"))));
 }
 
 bool Autoplayer::WakeSleeper() {

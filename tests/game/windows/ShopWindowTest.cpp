@@ -223,5 +223,15 @@ TEST_F(Shop, AnUnreadableClaimTimeWaitsOneDayFromTheFirstLook) {
     EXPECT_EQ(TextOn(FreeDiamonds()), "24:00:00");
 }
 
+TEST(ShopPlay, OnlyTheKeenPlayerTakesTheFreeDiamonds) {
+    for (const auto& [script, claims] : {std::pair{"play 20", true}, std::pair{"play 20 frugal", false}}) {
+        SCOPED_TRACE(script);
+        playtest::Session game;
+        game.Run(script);
+        EXPECT_EQ(!GameData::Instance().commonData.LastGetFreeDiamondTime().empty(), claims);
+        EXPECT_EQ(ShopWindow::Find(), nullptr) << "it closes the shop again";
+    }
+}
+
 }  // namespace
 }  // namespace kerbside
