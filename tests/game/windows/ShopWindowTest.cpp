@@ -82,8 +82,12 @@ protected:
     std::vector<std::string> events;
 };
 
-TEST_F(Shop, ItPausesTheGameWhileOpenAndSlidesAwayOnClose) {
-    Open();
+TEST_F(Shop, ItSlidesInOverTheCityPausedAndSlidesAwayOnClose) {
+    game.Run("tap MainWindow/LimitShopBtn");
+    const RectTransform& panel = *ShopWindow::Find()->ui_AniBg->GetComponent<RectTransform>();
+    EXPECT_LT(panel.AnchoredPosition().x, -500);
+    game.Wait(0.35);  // On real time, though the game stands still.
+    EXPECT_EQ(panel.AnchoredPosition().x, 0);
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_THAT(events, ElementsAre("Main_BtnClick_Shop"));
     Close();
