@@ -38,6 +38,7 @@ const Answer kAnswers[] = {
     {"OfflineRewardsWindow", {"WatchAdBtn", "WatchAdBtnDiamond"}, {}},
     {"RateWindow", {}, {"Close"}},
     {"SettingWindow", {}, {"Close"}},
+    {"ShopWindow", {"ShopTopScrollView/BuyBtn"}, {}},  // The free diamonds, while they can be claimed.
     {"SkinCollectWindow", {}, {"CollectBtn"}},
     {"ThiefWindow", {"CatchButton"}, {"LetItGoButton"}},
 };
@@ -260,8 +261,11 @@ bool Autoplayer::BuyUpgrade() {
 }
 
 bool Autoplayer::TakeReward() {
+    const GameObject* freeDiamonds = FindControl("MainWindow/LimitShopBtnDot");
     return Tap("MainWindow/LevelProgress/Btn") ||
-           (manner == Manner::Keen && (SignIn() || Tap("MainWindow/ADBufferArea/ADBufferBtn")));
+           (manner == Manner::Keen &&
+            (SignIn() || Tap("MainWindow/ADBufferArea/ADBufferBtn") ||
+             (freeDiamonds && freeDiamonds->IsActiveInHierarchy() && Tap("MainWindow/LimitShopBtn"))));
 }
 
 /// Takes today's daily bonus from the left column, one tap a turn, and folds the column again afterwards.

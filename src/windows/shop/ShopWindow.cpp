@@ -1,0 +1,117 @@
+#include "windows/shop/ShopWindow.h"
+
+#include "engine/core/Time.h"
+#include "engine/ui/UiTweens.h"
+#include "framework/events/EventManager.h"
+#include "framework/resources/ResHelper.h"
+#include "windows/Shortcuts.h"
+#include "windows/counters/Counters.h"
+
+namespace kerbside {
+
+using namespace shortcuts;
+
+namespace {
+
+constexpr float kSlideSeconds = 0.3f;
+constexpr float kDarkness = 0.8f;
+constexpr Vec2 kShopPageLowerLeft{0, 190};  // Above the bottom strip.
+
+}  // namespace
+
+ShopWindow::ShopWindow() = default;
+ShopWindow::~ShopWindow() = default;
+
+void ShopWindow::AddUIEventListener() {
+    ui_CloseBtn->onClick.Add(this, &ShopWindow::OnCloseButtonClick);
+    ui_ShopBtn->onClick.Add(this, &ShopWindow::OnShopButtonEvent);
+    EventManager& notices = EventManager::Instance();
+    notices.AddObserver(NotificationKey::OnShopItemBuyButtonTap, this, &ShopWindow::OnBuyButtonTapped);
+    notices.AddObserver(NotificationKey::OnShopItemBuyPurchesEnd, this, &ShopWindow::OnPurchesEnd);
+}
+
+void ShopWindow::RemoveUIEventListener() {
+    Window::RemoveUIEventListener();
+    EventManager::Instance().RemoveAllObserver(this);
+    if (ui_ShopBtn) ui_ShopBtn->onClick.RemoveAll(this);
+}
+
+void ShopWindow::Init(std::string_view windowName) {
+    Window::Init(windowName);
+    coinArea = Area::Create<CoinArea>(*ui_CoinArea, *this);
+    coinArea->Show();
+    diamondArea = Area::Create<DiamondArea>(*ui_DiamondArea, *this);
+    diamondArea->isShowDiamondAddBtn = false;
+    diamondArea->Show();
+    // When the diamond counter opened the shop, it has sent this already.
+    Dispatch(AnalyticsEventID::Main_BtnClick_Shop, {Account().CurCityId()});
+}
+
+void ShopWindow::Show(std::string_view layerName, const Payload& datas) {
+    Window::Show(layerName, datas);
+    ui_ShopTopScrollView->SetParent(*this);
+    ui_GoldExchangeScrollView->SetParent(*this);
+    ui_ShopTopScrollView->RefreshUI();
+    ui_GoldExchangeScrollView->RefreshUI();
+}
+
+void ShopWindow::Update() {
+    Window::Update();
+    ui_bottomArea->Transform().SetAnchoredPosition({0, 0});
+    ui_ShopBg->SetOffsets(kShopPageLowerLeft, ui_ShopBg->OffsetMax());
+}
+
+void ShopWindow::Destroy() {
+    Window::Destroy();
+    if (coinArea) coinArea->Destroy();
+    if (diamondArea) diamondArea->Destroy();
+}
+
+Vec3 ShopWindow::DiamondLanding() const {
+    return ToRootSpace(*ui_DiamondImage);
+}
+
+void ShopWindow::DoShowAniamtion() {
+    Time::SetScale(0);
+    ui_CloseBtn->SetInteractable(true);
+    Slide(-rootObj->GetComponent<RectTransform>()->Width(), 0, 0, kDarkness);
+}
+
+void ShopWindow::OnCloseButtonClick() {
+    if (isClosing) return;
+    isClosing = true;
+    Slide(0, -rootObj->GetComponent<RectTransform>()->Width(), kDarkness, 0, {this, [this] { Close(); }});
+}
+
+void ShopWindow::Slide(float fromX, float toX, float fromAlpha, float toAlpha, Action onComplete) {
+    RectTransform& panel = ui_AniBg->GetOrAddComponent<RectTransform>();
+    panel.SetAnchoredPosition({0, 0});
+    tween::AnchoredPosition(panel, {.from = Vec2{fromX, 0},
+                                    .to = Vec2{toX, 0},
+                                    .seconds = kSlideSeconds,
+                                    .clock = Clock::Real,
+                                    .onComplete = std::move(onComplete)});
+    if (Image* dark = rootObj->GetComponent<Image>()) {
+        dark->SetColor({0, 0, 0, kDarkness});
+        tween::Fade(*dark, {.from = fromAlpha, .to = toAlpha, .seconds = kSlideSeconds, .clock = Clock::Real});
+    }
+}
+
+void ShopWindow::OnShopButtonEvent() {
+    if (Image* tab = ui_ShopBtn->GetImage())
+        tab->SetSprite(ResHelper::Instance().LoadSpriteFromAtlas("SpriteAtlas/Shop", "btn_tab_01"));
+    ui_ShopBg->Owner().SetActive(true);
+}
+
+void ShopWindow::OnBuyButtonTapped() {
+    if (ui_CloseBtn && ui_CloseBtn->Owner().IsActiveSelf()) ui_CloseBtn->SetInteractable(false);
+}
+
+void ShopWindow::OnPurchesEnd() {
+    ui_ShopTopScrollView->RefreshUI();
+    ui_CloseBtn->SetInteractable(true);
+}
+
+KERBSIDE_WINDOW(ShopWindow);
+
+}  // namespace kerbside
