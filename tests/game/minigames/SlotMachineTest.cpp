@@ -192,22 +192,22 @@ TEST_F(SlotMachine, EveryKindOfPrizeIsPaidWhenTheReelsStop) {
     ASSERT_TRUE(cleaner && truck && coinUnit > 0);
     jackpot->best = cleaner;
 
+    const auto hasPiece = [] { return Account().DataSource().slotsPiecesCount.Size() == 1; };
+    const auto hasCleaner = [cleaner] { return Account().IsSkinUnlocked(cleaner->m_icon); };
+    const auto hasTruck = [truck] { return Account().IsSkinUnlocked(truck->m_icon); };
     const struct {
         t_slotsBean row;
         std::vector<std::pair<int, int>> flights;  // {currency, amount}
-        std::function<bool()> won;
+        std::function<bool()> won;                 // Null when nothing but the flights is won.
+        bool wonWhenDrawn;
         int figuresShown, effects;
     } kCases[] = {
-        {{.m_type = kSlotGold, .m_value = 2.9f}, {{1, 2 * coinUnit}}, [] { return true; }, 0, 1},
-        {{.m_type = kSlotDiamonds, .m_value = 2.9f}, {{2, 2}}, [] { return true; }, 0, 1},
-        {{.m_type = kSlotPiece}, {}, [] { return Account().DataSource().slotsPiecesCount.Size() == 1; }, 1, 0},
-        {{.m_type = kSlotJackpot}, {}, [cleaner] { return Account().IsSkinUnlocked(cleaner->m_icon); }, 0, 1},
-        {{.m_type = kSlotTruck1, .m_value = 3.5f},
-         {},
-         [truck] { return Account().IsSkinUnlocked(truck->m_icon); },
-         0,
-         1},
-        {{.m_type = kSlotBlank}, {}, [] { return true; }, 0, 1},
+        {{.m_type = kSlotGold, .m_value = 2.9f}, {{1, 2 * coinUnit}}, nullptr, false, 0, 1},
+        {{.m_type = kSlotDiamonds, .m_value = 2.9f}, {{2, 2}}, nullptr, false, 0, 1},
+        {{.m_type = kSlotPiece}, {}, hasPiece, true, 1, 0},
+        {{.m_type = kSlotJackpot}, {}, hasCleaner, false, 0, 1},
+        {{.m_type = kSlotTruck1, .m_value = 3.5f}, {}, hasTruck, false, 0, 1},
+        {{.m_type = kSlotBlank}, {}, nullptr, false, 0, 1},
     };
     for (const auto& kase : kCases) {
         SCOPED_TRACE(kase.row.m_type);
@@ -217,15 +217,18 @@ TEST_F(SlotMachine, EveryKindOfPrizeIsPaidWhenTheReelsStop) {
         const t_slotsBean* prize = Tables().t_slotsContainer.list.front();
         ended.clear(), paid.clear(), figures->shown.clear(), screen.effects.clear();
 
+        const double spunAt = RealNow();
         machine->TriggerSlots();
+        EXPECT_EQ(kase.won && kase.won(), kase.wonWhenDrawn) << "a piece counts when it is drawn";
         ASSERT_TRUE(RunToIdle());
         game.Wait(1.5);  // The flights land.
 
+        EXPECT_NEAR(reels[0]->starts.back() - spunAt, 0, 0.05) << "a single spin starts at once";
         EXPECT_THAT(ended, ElementsAre(prize));
         std::vector<std::pair<int, int>> flights;
         for (const CurrencyArrived& flight : paid) flights.emplace_back(flight.type, flight.amount);
         EXPECT_EQ(flights, kase.flights);
-        EXPECT_TRUE(kase.won());
+        EXPECT_TRUE(!kase.won || kase.won());
         EXPECT_EQ(figures->shown.size(), size_t(kase.figuresShown));
         EXPECT_EQ(screen.effects.size(), size_t(kase.effects));
     }
@@ -248,6 +251,17 @@ TEST_F(SlotMachine, AResultStopsTheReelsOnThePaidPrizeAlsoOnceRowsBeforeItDropOu
     for (size_t i = 0; i < ended.size(); ++i) {
         for (const Handle<FakeReel>& reel : reels) EXPECT_EQ(reel->stops[i], StripIndex(ended[i])) << "spin " << i;
     }
+}
+
+TEST_F(SlotMachine, NoTruckIsDrawnWhileAnotherWaitsInTheQueue) {
+    UseStrip({{.m_t_id = 1, .m_weight = 1, .m_type = kSlotTruck1, .m_value = 3},
+              {.m_t_id = 2, .m_weight = 1, .m_type = kSlotTruck2, .m_value = 4},
+              {.m_t_id = 3, .m_weight = 1, .m_type = kSlotBlank}});
+    Random::Seed(9);
+    for (int spin = 0; spin < 20; ++spin) machine->TriggerSlots();
+    ASSERT_TRUE(RunToIdle(120));
+    ASSERT_EQ(ended.size(), 20u);
+    EXPECT_EQ(std::ranges::count_if(ended, [](const t_slotsBean* row) { return row->m_type != kSlotBlank; }), 1);
 }
 
 TEST_F(SlotMachine, WithEverySkinOwnedEverySpinEndsOnCoinsDiamondsOrNothing) {
