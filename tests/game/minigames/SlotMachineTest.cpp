@@ -234,6 +234,17 @@ TEST_F(SlotMachine, EveryKindOfPrizeIsPaidWhenTheReelsStop) {
     }
     EXPECT_EQ(jackpot->pauses, 1);
     EXPECT_EQ(jackpot->refreshes, 1) << "a new jackpot cleaner after the win";
+
+    // A jackpot while the panel has no cleaner to give ends without a win.
+    jackpot->best = nullptr;
+    UseStrip({{.m_t_id = 5, .m_weight = 1, .m_type = kSlotJackpot}});
+    const size_t owned = Account().DataSource().CharacterUnlockInfo.Size();
+    ended.clear();
+    machine->TriggerSlots();
+    ASSERT_TRUE(RunToIdle());
+    EXPECT_EQ(ended.size(), 1u);
+    EXPECT_EQ(Account().DataSource().CharacterUnlockInfo.Size(), owned);
+    EXPECT_EQ(jackpot->pauses, 1);
 }
 
 TEST_F(SlotMachine, AResultStopsTheReelsOnThePaidPrizeAlsoOnceRowsBeforeItDropOut) {
