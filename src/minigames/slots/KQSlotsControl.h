@@ -25,6 +25,7 @@ public:
     /// Results waiting for their turn.
     int LastSlotsCount() const { return static_cast<int>(mSlotsCache.size()); }
 
+    /// The screen that holds the machine; it is forgotten when the screen dies.
     template <class Screen>
     void OnOpen(Screen& par) requires std::derived_from<Screen, Object> && std::derived_from<Screen, SlotsScreen> {
         parentLife = &par;
