@@ -2,13 +2,13 @@
 
 #include "engine/ui/Button.h"
 #include "framework/windows/Window.h"
+#include "minigames/slots/KQSlotsControl.h"
 
 namespace kerbside {
 
 class CoinArea;
 class DiamondArea;
 class Image;
-class KQSlotsControl;
 class Layout;
 class SlotsEffectsManager;
 class SlotsRewardImg;
@@ -17,18 +17,22 @@ struct Sprite;
 
 /// The slot machine's screen: a spin for diamonds, or a batch of them for an advert.
 /// It opens with {Action run on closing, whether to go back to the skins window}; both may be left out.
-class SlotsWindow final : public Window {
+class SlotsWindow final : public Window, public SlotsScreen {
 public:
     SlotsWindow();
     ~SlotsWindow() override;
 
     /// Results for one advert. The developer window can change it.
-    static int& watchAdsGetRollCount();
+    static int& watchAdsGetRollCount() { return KQSlotsControl::watchAdsGetRollCount(); }
 
     /// The tutorial's spin, which costs nothing and ends the step.
     void OnGuideFreeSlotsTapped();
     /// The reels start: hides the last result's value.
-    void BeginSlots();
+    void BeginSlots() override;
+    void ShowEffectWithDataSource(const SlotData& record) override;
+    Vec3 RootPositionOf(const GameObject& object) const override;
+    Vec3 CoinTarget() const override;
+    Vec3 DiamondTarget() const override;
 
     Ui<Button> ui_UseDiamondBtn{this, "UseDiamondBtn"};
     Ui<SlotsEffectsManager> ui_Effects;
