@@ -11,6 +11,7 @@
 #include "playtest/Controls.h"
 #include "playtest/Session.h"
 #include "windows/main/MainWindow.h"
+#include "windows/rewards/OffLineRewardType.h"
 
 namespace kerbside {
 namespace {
@@ -22,11 +23,13 @@ class LevelBar : public testing::Test {
 protected:
     LevelBar() {
         OpenCity();
-        EventManager::Instance().AddObserver(NotificationKey::OnGetCoinAnimationEnd, &counter, [this](const Value& v) {
-            if (const auto landed = v.As<CurrencyArrived>(); landed.type == CurrencyFlyWindow::kCoins) {
-                coinsPaid += landed.amount;
-            }
-        });
+        for (std::string_view key :
+             {NotificationKey::OnGetCoinAnimationEnd, NotificationKey::OnGetDiamondAnimationEnd}) {
+            EventManager::Instance().AddObserver(key, &counter, [this](const Value& v) {
+                const auto landed = v.As<CurrencyArrived>();
+                (landed.type == CurrencyFlyWindow::kCoins ? coinsPaid : diamondsPaid) += landed.amount;
+            });
+        }
     }
 
     void OpenCity() {
@@ -51,7 +54,7 @@ protected:
 
     playtest::Session game;
     Object counter;
-    int coinsPaid = 0;
+    int coinsPaid = 0, diamondsPaid = 0;
 };
 
 TEST_F(LevelBar, ALevelUpPaysItsBonusOnceAndStartsTheNextLevelEmpty) {
@@ -109,6 +112,42 @@ TEST_F(LevelBar, TheUnlockBarFollowsTheCitysCollectedShare) {
                        static_cast<float>(row.m_garbageCount + row.m_blotCount);
     EXPECT_FLOAT_EQ(slider.GetValue(), share);
     EXPECT_GT(share, 0);
+}
+
+TEST_F(LevelBar, TheRewardPopUpPaysEachKindByItsButton) {
+    using enum OffLineRewardType;
+    const struct {
+        OffLineRewardType kind;
+        int amount;
+        std::string_view shown, button;
+        int coins, diamonds;
+        bool watched;
+    } cases[] = {
+        {Offline, 600, "1.2K", "CloseBtn", 1200, 0, false},  // Offline income is offered doubled.
+        {Offline, 600, "1.2K", "WatchAdBtn", 3600, 0, true},
+        {GiftDiamond, 1500, "1,500", "CloseBtn", 0, 0, false},
+        {GiftDiamond, 1500, "1,500", "WatchAdBtnDiamond", 0, 1500, true},
+        {GigtCoin, 1665, "1.7K", "WatchAdBtnDiamond", 1665, 0, true},
+        {LevelUp, 2'500'000, "2.5M", "WatchAdBtn", 12'500'000, 0, true},
+    };
+    // With every quest done, no quest reward flies meanwhile.
+    Account().DataSource().OnCurrentQuestId =
+        static_cast<int>(GameDataManager::Instance().t_questContainer.getList().size()) + 1;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", each.amount, each.button));
+        coinsPaid = diamondsPaid = 0;
+        std::vector<bool> answers;
+        WindowManager::Instance().ShowWindow(
+            WindowNames::OfflineRewardsWindow, false, WindowLayer::Hud, {},
+            {each.kind, each.amount, Callback<bool>{&counter, [&](bool watched) { answers.push_back(watched); }}});
+        game.Step();
+        EXPECT_EQ(game.Run("text OfflineRewardsWindow/RewardText"), fmt::format("{}\n", each.shown));
+        game.Run(fmt::format("wait 2\ntap OfflineRewardsWindow/{}\nwait 3", each.button));
+        EXPECT_FALSE(IsOpen("OfflineRewardsWindow"));
+        EXPECT_EQ(coinsPaid, each.coins);
+        EXPECT_EQ(diamondsPaid, each.diamonds);
+        EXPECT_THAT(answers, testing::ElementsAre(each.watched));
+    }
 }
 
 }  // namespace
