@@ -142,7 +142,9 @@ void LevelProgressArea::DoScalAniamtion() {
                                                             .yoyo = true});
 }
 
+// Only a full bar pays. The tutorial's tap reaches the bar whatever its state, and may come after the player's own.
 void LevelProgressArea::OnLevelUpButtonClick() {
+    if (!ui_Btn->IsEnabled()) return;
     const int bonus = LevelUpBonus();
     Dispatch(AnalyticsEventID::Main_BtnClick_Levelup, {SaturatingAdd(Account().CurrentLevel(), 1)});
     DispatchSound(AudioSourceType::sound_levelup);

@@ -74,8 +74,9 @@ TEST_F(LevelBar, ALevelUpPaysItsBonusOnceAndStartsTheNextLevelEmpty) {
         coinsPaid = 0;
         LevelUp(each.button);
         EXPECT_FALSE(IsOpen("OfflineRewardsWindow"));
-        game.Run(fmt::format("tap {}\nwait 3", kBar));  // The bar is filling again, so this opens nothing.
+        MainWindow::Find()->levelProgressArea->OnLevelUpTapped();  // The tutorial's tap, late: the bar fills again.
         EXPECT_FALSE(IsOpen("OfflineRewardsWindow"));
+        game.Wait(3);
         EXPECT_EQ(coinsPaid, bonus * each.times);
         EXPECT_EQ(Account().CurrentLevel(), level + 1);
         EXPECT_NEAR(Account().CurrentLevelLeftTime(), LevelProgressArea::SecondsToFill(level + 1), 4);
