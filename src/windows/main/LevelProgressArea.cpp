@@ -166,7 +166,7 @@ void LevelProgressArea::ShowGuide(bool isShow) {
 
 void LevelProgressArea::OnCloseLevelUpWindow(bool /*isWatchAD*/) {
     ShowGuide(false);
-    if (_ScaleAnimation) _ScaleAnimation->Pause();
+    if (_ScaleAnimation) _ScaleAnimation->Rewind();  // Paused at full size, for the next level-up.
     const int level = SaturatingAdd(Account().CurrentLevel(), 1);
     Account().SetCurrentLevel(level);
     Account().SetCurrentLevelLeftTime(SecondsToFill(level));
