@@ -9,6 +9,7 @@
 #include "sites/decoration/DecorationProArea.h"
 #include "windows/Shortcuts.h"
 #include "windows/counters/Counters.h"
+#include "windows/main/UnlockSliderArea.h"
 #include "windows/tutorial/GuideManager.h"
 
 namespace kerbside {
@@ -64,6 +65,9 @@ void MainWindow::Init(std::string_view windowName) {
     coinArea->Show();
     diamondArea = Area::Create<DiamondArea>(*ui_DiamondArea, *this);
     diamondArea->Show();
+    unlockSliderArea = Area::Create<UnlockSliderArea>(*ui_UnlockSliderArea, *this);  // Never shown.
+    levelProgressArea = Area::Create<LevelProgressArea>(*ui_LevelProgress, *this);
+    levelProgressArea->Show();
     decorationPro->Hide();
 }
 
@@ -125,6 +129,7 @@ void MainWindow::OnNewSkin(bool isNew) {
 
 void MainWindow::Update() {
     Window::Update();
+    levelProgressArea->Update();
     earningArea->Update();
     speedArea->Update();
     cleanerArea->Update();
@@ -157,8 +162,9 @@ void MainWindow::UnlockSlots(bool canSpin) {
 
 void MainWindow::Destroy() {
     Window::Destroy();
-    const std::array<Area*, 8> areas = {earningArea.get(), speedArea.get(),     cleanerArea.get(),    coinArea.get(),
-                                        diamondArea.get(), decorationPro.get(), _leftItemsArea.get(), questArea.get()};
+    const std::array<Area*, 10> areas = {
+        earningArea.get(),      speedArea.get(),     cleanerArea.get(),       coinArea.get(),       diamondArea.get(),
+        unlockSliderArea.get(), decorationPro.get(), levelProgressArea.get(), _leftItemsArea.get(), questArea.get()};
     for (Area* area : areas) {
         if (area) area->Destroy();
     }
@@ -206,6 +212,7 @@ void MainWindow::setUIVisible(bool visible) {
                              &*ui_LeftItemsArea, &*ui_questArea, &ui_LimitShopBtn->Owner(), &ui_MapBtn->Owner()}) {
         part->SetActive(visible);
     }
+    ui_LimitedRewardArea->SetViewActive(false);  // The timed gift stays off, whichever way the controls go.
 }
 
 /// The shop's dot shows while the daily free diamonds can be claimed, and comes on by itself when they become so.
@@ -228,6 +235,10 @@ void MainWindow::PointGuide(GuideStepType step) {
                 PointAt(ToLanguageValue(LanguageType::TAP_TO_LEVELUP), area->ui_UpgradeBtn->Owner());
         }
         break;
+    case GuideStepType::LevelUp:
+        PointAt(ToLanguageValue(LanguageType::TAP_TO_UPGRADE), *ui_LevelProgress);
+        levelProgressArea->ShowGuide(true);
+        break;
     case GuideStepType::Slots:
         SetImagesMaterial(ui_SlotsBtn->Owner(), GuideManager::mGuideMaterial());
         PointAt("", *ui_SlotsGuidePos, Vec3{-1, 1, 1});
@@ -240,7 +251,7 @@ void MainWindow::PointGuide(GuideStepType step) {
         ShowMapGuide(true);
         PointAt("", ui_MapBtn->Owner());
         break;
-    default: break;  // The level-up step points at the level bar, which is still to come.
+    default: break;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
 #include "windows/main/LeftItemsArea.h"
+#include "windows/main/LevelProgressArea.h"
 #include "windows/main/QuestArea.h"
 #include "windows/main/UpgradeArea.h"
 #include "windows/tutorial/GuideManager.h"
@@ -18,14 +19,14 @@ namespace kerbside {
 class CoinArea;
 class DiamondArea;
 class DecorationProArea;
+class UnlockSliderArea;
 
 /// The heads-up display of a city in play: the counters, the three upgrades, the quest banner, the decoration bar of
-/// a repair site, the fold-out left column, and the buttons to the slot machine, the map and the shop. The city opens
-/// it when it is built and destroys it when it is left, so each city gets fresh areas. Other parts change it only
-/// through its messages.
+/// a repair site, the fold-out left column, the player-level bar, and the buttons to the slot machine, the map and
+/// the shop. The city opens it when it is built and destroys it when it is left, so each city gets fresh areas. Other
+/// parts change it only through its messages.
 ///
-/// Still to come, each on a root of its own in the model: the player-level bar in the middle of the top strip (and
-/// the level-up step), the boost offers, the double-coin offer and the unlock slider.
+/// Still to come, each on a root of its own in the model: the boost offers and the double-coin offer.
 class MainWindow final : public Window {
 public:
     // Messages. Those without a note carry nothing.
@@ -77,12 +78,14 @@ public:
     Ui<GameObject> ui_DiamondFlyArea{this, "DiamondFlyArea"};  // Where picked-up diamonds fly.
     Ui<Button> ui_SlotsBtn{this, "SlotsBtn"};
     Ui<Button> ui_MapBtn{this, "MapBtn"};
+    Ui<GameObject> ui_LevelProgress{this, "LevelProgress"};
 
     Owned<EarningArea> earningArea;
     Owned<SpeedArea> speedArea;
     Owned<CleanerArea> cleanerArea;
     Owned<QuestArea> questArea;
     Owned<LeftItemsArea> _leftItemsArea;
+    Owned<LevelProgressArea> levelProgressArea;
     bool isInPreView = false;  // The controls are hidden while a building is shown.
 
 private:
@@ -115,10 +118,13 @@ private:
     Ui<Image> ui_LimitShopBtnDot{this, "LimitShopBtnDot"};
     Ui<Button> ui_CameraReset{this, "CameraReset"};
     Ui<RectTransform> ui_TopArea{this, "TopArea"};
+    Ui<GameObject> ui_UnlockSliderArea{this, "UnlockSliderArea"};
+    Ui<LimitedRewardControl> ui_LimitedRewardArea{this, "LimitedRewardArea"};
 
     Owned<CoinArea> coinArea;
     Owned<DiamondArea> diamondArea;
     Owned<DecorationProArea> decorationPro;
+    Owned<UnlockSliderArea> unlockSliderArea;
     Handle<Timer> freeDiamondDotTimer;
 };
 
