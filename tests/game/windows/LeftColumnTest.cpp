@@ -118,9 +118,10 @@ TEST(Settings, EachSwitchFlipsAtATapAndIsKeptAcrossARestart) {
         OpenSettings(game);
         const SoundsManger& player = *SoundsManger::Instance();
         for (int i = 0; i < 3; ++i) {
-            SCOPED_TRACE(kSwitches[i].button);
-            EXPECT_EQ((player.*kSwitches[i].isOn)(), visit.on[i]);
-            EXPECT_EQ(SpriteOf(kSwitches[i]), visit.on[i] ? "bth-kaishidi" : "bth-guanbidi");
+            const Switch& each = kSwitches[i];
+            SCOPED_TRACE(each.button);
+            EXPECT_EQ((player.*each.isOn)(), visit.on[i]);
+            EXPECT_EQ(SpriteOf(each), visit.on[i] ? "bth-kaishidi" : "bth-guanbidi");
         }
         EXPECT_EQ(player.MusicSource().Volume() > 0, visit.on[1]);  // The music heeds its switch.
         game.Run("tap SettingWindow/Close\nwait .5");
