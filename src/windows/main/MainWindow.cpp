@@ -64,6 +64,10 @@ void MainWindow::Init(std::string_view windowName) {
     coinArea->Show();
     diamondArea = Area::Create<DiamondArea>(*ui_DiamondArea, *this);
     diamondArea->Show();
+    adBufferArea = Area::Create<ADBufferArea>(*ui_ADBufferArea, *this);
+    adBufferArea->Show();
+    adBufferDoubleCoinArea = Area::Create<ADBufferDoubleCoinArea>(*ui_ADBufferDoubleCoinArea, *this);
+    adBufferDoubleCoinArea->Show();
     decorationPro->Hide();
 }
 
@@ -125,6 +129,8 @@ void MainWindow::OnNewSkin(bool isNew) {
 
 void MainWindow::Update() {
     Window::Update();
+    adBufferArea->Update();
+    adBufferDoubleCoinArea->Update();
     earningArea->Update();
     speedArea->Update();
     cleanerArea->Update();
@@ -157,8 +163,16 @@ void MainWindow::UnlockSlots(bool canSpin) {
 
 void MainWindow::Destroy() {
     Window::Destroy();
-    const std::array<Area*, 8> areas = {earningArea.get(), speedArea.get(),     cleanerArea.get(),    coinArea.get(),
-                                        diamondArea.get(), decorationPro.get(), _leftItemsArea.get(), questArea.get()};
+    const std::array<Area*, 10> areas = {earningArea.get(),
+                                         speedArea.get(),
+                                         cleanerArea.get(),
+                                         coinArea.get(),
+                                         diamondArea.get(),
+                                         adBufferArea.get(),
+                                         adBufferDoubleCoinArea.get(),
+                                         decorationPro.get(),
+                                         _leftItemsArea.get(),
+                                         questArea.get()};
     for (Area* area : areas) {
         if (area) area->Destroy();
     }
@@ -203,7 +217,8 @@ void MainWindow::OnMapGuideButtonEvent() {
 void MainWindow::setUIVisible(bool visible) {
     isInPreView = !visible;
     for (GameObject* part : {&*ui_EarningArea, &*ui_SpeedArea, &*ui_CleanerArea, &ui_SlotsBtn->Owner(),
-                             &*ui_LeftItemsArea, &*ui_questArea, &ui_LimitShopBtn->Owner(), &ui_MapBtn->Owner()}) {
+                             &*ui_ADBufferArea, &*ui_LeftItemsArea, &*ui_questArea, &*ui_ADBufferDoubleCoinArea,
+                             &ui_LimitShopBtn->Owner(), &ui_MapBtn->Owner()}) {
         part->SetActive(visible);
     }
 }

@@ -8,6 +8,8 @@
 #include "framework/timers/TimerTween.h"
 #include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
+#include "windows/main/ADBufferArea.h"
+#include "windows/main/ADBufferDoubleCoinArea.h"
 #include "windows/main/LeftItemsArea.h"
 #include "windows/main/QuestArea.h"
 #include "windows/main/UpgradeArea.h"
@@ -25,7 +27,7 @@ class DecorationProArea;
 /// through its messages.
 ///
 /// Still to come, each on a root of its own in the model: the player-level bar in the middle of the top strip (and
-/// the level-up step), the boost offers, the double-coin offer and the unlock slider.
+/// the level-up step) and the unlock slider.
 class MainWindow final : public Window {
 public:
     // Messages. Those without a note carry nothing.
@@ -83,6 +85,8 @@ public:
     Owned<CleanerArea> cleanerArea;
     Owned<QuestArea> questArea;
     Owned<LeftItemsArea> _leftItemsArea;
+    Owned<ADBufferArea> adBufferArea;
+    Owned<ADBufferDoubleCoinArea> adBufferDoubleCoinArea;
     bool isInPreView = false;  // The controls are hidden while a building is shown.
 
 private:
@@ -108,6 +112,8 @@ private:
     Ui<GameObject> ui_DecorationPro{this, "DecorationPro"};
     Ui<GameObject> ui_questArea{this, "questArea"};
     Ui<GameObject> ui_LeftItemsArea{this, "LeftItemsArea"};
+    Ui<GameObject> ui_ADBufferArea{this, "ADBufferArea"};
+    Ui<GameObject> ui_ADBufferDoubleCoinArea{this, "ADBufferDoubleCoinArea"};
     Ui<Image> ui_SlotsRedDot{this, "SlotsRedDot"};
     Ui<GameObject> ui_SlotsGuidePos{this, "SlotsGuidePos"};
     Ui<Image> ui_RedDot{this, "RedDot"};
