@@ -251,5 +251,14 @@ TEST_F(BoostOffers, TheWatchersEndWithTheirWindow) {
     EXPECT_THAT(SavedUnlocks(), testing::IsEmpty());
 }
 
+// Every piece pays double already, so a saved double-coin boost is dropped and its offer stays out of reach.
+TEST_F(BoostOffers, TheDoubleCoinOfferStaysParkedAndItsTimerAtZero) {
+    Account().SetADCoinMultyLeftTime(120);
+    StartWith({});
+    EXPECT_EQ(Account().ADCoinMultyLeftTime(), 0);
+    EXPECT_FALSE(playtest::FindControl("MainWindow/ADBufferDoubleCoinArea/ADBuffCounDownArea")->IsActiveSelf());
+    EXPECT_FALSE(playtest::CanBeTapped(playtest::ActiveControl("MainWindow/ADBufferDoubleCoinArea/DoubleCoinBtn")));
+}
+
 }  // namespace
 }  // namespace kerbside
