@@ -68,6 +68,10 @@ void MainWindow::Init(std::string_view windowName) {
     unlockSliderArea = Area::Create<UnlockSliderArea>(*ui_UnlockSliderArea, *this);  // Never shown.
     levelProgressArea = Area::Create<LevelProgressArea>(*ui_LevelProgress, *this);
     levelProgressArea->Show();
+    adBufferArea = Area::Create<ADBufferArea>(*ui_ADBufferArea, *this);
+    adBufferArea->Show();
+    adBufferDoubleCoinArea = Area::Create<ADBufferDoubleCoinArea>(*ui_ADBufferDoubleCoinArea, *this);
+    adBufferDoubleCoinArea->Show();
     decorationPro->Hide();
 }
 
@@ -130,6 +134,8 @@ void MainWindow::OnNewSkin(bool isNew) {
 void MainWindow::Update() {
     Window::Update();
     levelProgressArea->Update();
+    adBufferArea->Update();
+    adBufferDoubleCoinArea->Update();
     earningArea->Update();
     speedArea->Update();
     cleanerArea->Update();
@@ -162,9 +168,10 @@ void MainWindow::UnlockSlots(bool canSpin) {
 
 void MainWindow::Destroy() {
     Window::Destroy();
-    const std::array<Area*, 10> areas = {
-        earningArea.get(),      speedArea.get(),     cleanerArea.get(),       coinArea.get(),       diamondArea.get(),
-        unlockSliderArea.get(), decorationPro.get(), levelProgressArea.get(), _leftItemsArea.get(), questArea.get()};
+    const std::array<Area*, 12> areas = {
+        earningArea.get(),   speedArea.get(),         cleanerArea.get(),    coinArea.get(),
+        diamondArea.get(),   unlockSliderArea.get(),  adBufferArea.get(),   adBufferDoubleCoinArea.get(),
+        decorationPro.get(), levelProgressArea.get(), _leftItemsArea.get(), questArea.get()};
     for (Area* area : areas) {
         if (area) area->Destroy();
     }
@@ -209,7 +216,8 @@ void MainWindow::OnMapGuideButtonEvent() {
 void MainWindow::setUIVisible(bool visible) {
     isInPreView = !visible;
     for (GameObject* part : {&*ui_EarningArea, &*ui_SpeedArea, &*ui_CleanerArea, &ui_SlotsBtn->Owner(),
-                             &*ui_LeftItemsArea, &*ui_questArea, &ui_LimitShopBtn->Owner(), &ui_MapBtn->Owner()}) {
+                             &*ui_ADBufferArea, &*ui_LeftItemsArea, &*ui_questArea, &*ui_ADBufferDoubleCoinArea,
+                             &ui_LimitShopBtn->Owner(), &ui_MapBtn->Owner()}) {
         part->SetActive(visible);
     }
     ui_LimitedRewardArea->SetViewActive(false);  // The timed gift stays off, whichever way the controls go.

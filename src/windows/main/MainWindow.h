@@ -8,6 +8,8 @@
 #include "framework/timers/TimerTween.h"
 #include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
+#include "windows/main/ADBufferArea.h"
+#include "windows/main/ADBufferDoubleCoinArea.h"
 #include "windows/main/LeftItemsArea.h"
 #include "windows/main/LevelProgressArea.h"
 #include "windows/main/QuestArea.h"
@@ -22,11 +24,9 @@ class DecorationProArea;
 class UnlockSliderArea;
 
 /// The heads-up display of a city in play: the counters, the three upgrades, the quest banner, the decoration bar of
-/// a repair site, the fold-out left column, the player-level bar, and the buttons to the slot machine, the map and
-/// the shop. The city opens it when it is built and destroys it when it is left, so each city gets fresh areas. Other
-/// parts change it only through its messages.
-///
-/// Still to come, each on a root of its own in the model: the boost offers and the double-coin offer.
+/// a repair site, the fold-out left column, the player-level bar, the boost offers, and the buttons to the slot
+/// machine, the map and the shop. The city opens it when it is built and destroys it when it is left, so each city
+/// gets fresh areas. Other parts change it only through its messages.
 class MainWindow final : public Window {
 public:
     // Messages. Those without a note carry nothing.
@@ -86,6 +86,8 @@ public:
     Owned<QuestArea> questArea;
     Owned<LeftItemsArea> _leftItemsArea;
     Owned<LevelProgressArea> levelProgressArea;
+    Owned<ADBufferArea> adBufferArea;
+    Owned<ADBufferDoubleCoinArea> adBufferDoubleCoinArea;
     bool isInPreView = false;  // The controls are hidden while a building is shown.
 
 private:
@@ -111,6 +113,8 @@ private:
     Ui<GameObject> ui_DecorationPro{this, "DecorationPro"};
     Ui<GameObject> ui_questArea{this, "questArea"};
     Ui<GameObject> ui_LeftItemsArea{this, "LeftItemsArea"};
+    Ui<GameObject> ui_ADBufferArea{this, "ADBufferArea"};
+    Ui<GameObject> ui_ADBufferDoubleCoinArea{this, "ADBufferDoubleCoinArea"};
     Ui<Image> ui_SlotsRedDot{this, "SlotsRedDot"};
     Ui<GameObject> ui_SlotsGuidePos{this, "SlotsGuidePos"};
     Ui<Image> ui_RedDot{this, "RedDot"};
