@@ -205,6 +205,7 @@ void SkinListControl::RefreUI() {
                      row.fragments);
         cell->Owner().SetActive(true);
         cell->id = row.id;
+        cell->Owner().SetName(fmt::format("Item{}", row.id));  // A name that scripts can tap.
         if (const Sprite* icon = SkinSprite(row.icon)) {
             cell->mItemInfo->SetSprite(icon);
             cell->mItemInfo->SetNativeSize();

@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "data/BeanManager.h"
+#include "data/GameData.h"
+#include "framework/windows/WindowManager.h"
+#include "playtest/Controls.h"
+#include "playtest/Session.h"
+#include "simulation/cleaner/Cleaner.h"
+#include "simulation/cleaner/CleanerManager.h"
+#include "windows/main/MainWindow.h"
+
+namespace kerbside {
+namespace {
+
+CommonData& Account() {
+    return GameData::Instance().commonData;
+}
+
+bool IsShown(std::string_view path) {
+    const GameObject* control = playtest::FindControl(path);
+    return control && control->IsActiveInHierarchy();
+}
+
+void AwaitCity(playtest::Session& game) {
+    ASSERT_TRUE(game.WaitUntil(
+        [] { return MainWindow::Find() && !WindowManager::Instance().IsWindowOpen("LoginWindow"); }, 10));
+    game.Wait(.6);  // The column folds at the start.
+    if (WindowManager::Instance().IsWindowOpen("OfflineRewardsWindow")) {
+        WindowManager::Instance().CloseWindow("OfflineRewardsWindow");
+    }
+}
+
+/// From the left column, as a player would.
+void OpenSkins(playtest::Session& game) {
+    if (IsShown("MainWindow/LeftItemsArea/ShowButton")) game.Run("tap MainWindow/LeftItemsArea/ShowButton\nwait .6");
+    game.Run("tap MainWindow/LeftItemsArea/ClothBtn\nwait 1.2");
+    ASSERT_TRUE(WindowManager::Instance().IsWindowOpen("SkinWindow"));
+}
+
+/// The skin rows that the normal cleaners in the city wear; empty while there are none.
+std::vector<int> WornByNormalCleaners() {
+    std::vector<int> worn;
+    for (const auto& cleaner : CleanerManager::Instance().allCleaner) {
+        if (cleaner->Is(Cleaner::Kind::Normal)) worn.push_back(cleaner->cleanerBean->m_t_id);
+    }
+    return worn;
+}
+
+bool AllWear(int skin) {
+    const std::vector<int> worn = WornByNormalCleaners();
+    return !worn.empty() && std::ranges::all_of(worn, [skin](int id) { return id == skin; });
+}
+
+std::string IconOfCleaner(int id) {
+    return BeanManager::Instance().GetCleanerBean(id)->m_icon;
+}
+
+// What the action button offers for a cell, and that only the close button stores a choice worn with USE.
+TEST(Skins, AWonSkinIsWornWhenChosenAndTheWindowClosed) {
+    playtest::Session game;
+    AwaitCity(game);
+    ASSERT_TRUE(game.WaitUntil([] { return AllWear(1); }, 10));
+    Account().UnlockSkin(IconOfCleaner(2));
+    OpenSkins(game);
+    EXPECT_TRUE(IsShown("SkinWindow/CleanerItemList/Item1/Using"));
+
+    const struct {
+        const char* cell;
+        const char* action;
+    } cases[] = {{"Item3", "GET"}, {"Item1", "USE"}, {"Item2", "USE"}};  // Locked, the first, won.
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.cell);
+        game.Run(fmt::format("tap SkinWindow/CleanerItemList/{}\nwait .1", each.cell));
+        EXPECT_TRUE(IsShown(fmt::format("SkinWindow/CleanerItemList/{}/Select", each.cell)));
+        EXPECT_EQ(game.Run("text SkinWindow/GetText"), std::string(each.action) + "\n");
+    }
+    EXPECT_TRUE(IsShown("SkinWindow/Stage/Models/Cylinder/gardener"));
+    EXPECT_FALSE(IsShown("SkinWindow/Stage/Models/Cylinder/rookie"));
+
+    game.Run("tap SkinWindow/GetBtn\nwait .1");
+    EXPECT_TRUE(IsShown("SkinWindow/CleanerItemList/Item2/Using"));
+    EXPECT_FALSE(IsShown("SkinWindow/CleanerItemList/Item1/Using"));
+    EXPECT_EQ(Account().NormalCleanerId(), 1);  // Not before closing.
+
+    game.Run("tap SkinWindow/CloseBtn\nwait .1");
+    EXPECT_FALSE(WindowManager::Instance().IsWindowOpen("SkinWindow"));
+    EXPECT_EQ(Account().NormalCleanerId(), 2);
+    EXPECT_TRUE(game.WaitUntil([] { return AllWear(2); }, 120));
+}
+
+TEST(Skins, GetLeavesForTheSlotMachineWithoutWearingAnything) {
+    playtest::Session game;
+    AwaitCity(game);
+    Account().UnlockSkin(IconOfCleaner(2));
+    OpenSkins(game);
+    game.Run("tap SkinWindow/CleanerItemList/Item2\nwait .1\ntap SkinWindow/GetBtn\nwait .1");
+    game.Run("tap SkinWindow/CleanerItemList/Item4\nwait .1\ntap SkinWindow/GetBtn\nwait .1");
+    EXPECT_FALSE(WindowManager::Instance().IsWindowOpen("SkinWindow"));
+    EXPECT_EQ(Account().NormalCleanerId(), 1);
+}
+
+// Pieces that are complete make a skin won when the grid is built.
+TEST(Skins, CompletePiecesWinTheSkinInTheGrid) {
+    playtest::Session game;
+    AwaitCity(game);
+    const t_cleanerBean& chef = *BeanManager::Instance().GetCleanerBean(4);
+    const t_cleanerBean& sailor = *BeanManager::Instance().GetCleanerBean(5);
+    auto& pieces = Account().DataSource().slotsPiecesCount;
+    pieces[chef.m_icon] = chef.m_fragments;
+    pieces[sailor.m_icon] = sailor.m_fragments - 1;
+    OpenSkins(game);
+    EXPECT_TRUE(Account().IsSkinUnlocked(chef.m_icon));
+    EXPECT_FALSE(Account().IsSkinUnlocked(sailor.m_icon));
+    EXPECT_TRUE(IsShown("SkinWindow/CleanerItemList/Item5/Progress"));
+    EXPECT_FALSE(IsShown("SkinWindow/CleanerItemList/Item5/Lock"));
+    EXPECT_TRUE(IsShown("SkinWindow/CleanerItemList/Item6/Lock"));  // No pieces yet.
+}
+
+// A saved skin that the tables no longer hold must not leave the city without cleaners or the truck unknown.
+TEST(Skins, AnUnknownSavedSkinFallsBackToTheFirst) {
+    playtest::Session game;
+    AwaitCity(game);
+    Account().DataSource().normalCleanerId = 17;
+    Account().DataSource().carId = 99;
+    game.Restart();
+    AwaitCity(game);
+    EXPECT_EQ(Account().NormalCleanerId(), 1);
+    EXPECT_EQ(Account().CarId(), 1);
+    EXPECT_TRUE(game.WaitUntil([] { return AllWear(1); }, 10));
+    OpenSkins(game);
+    EXPECT_TRUE(IsShown("SkinWindow/CleanerItemList/Item1/Using"));
+    EXPECT_EQ(game.Run("text SkinWindow/GetText"), "USE\n");
+}
+
+}  // namespace
+}  // namespace kerbside
