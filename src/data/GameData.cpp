@@ -4,7 +4,6 @@
 
 #include "data/Archive.h"
 #include "data/BeanManager.h"
-#include "data/tables/Kinds.h"
 #include "engine/core/Log.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/EventManager.h"
@@ -19,22 +18,6 @@ namespace {
 /// Progress is reported for each piece below this total, and then at its multiples.
 constexpr int kProgressInterval = 20;
 
-/// A saved skin that no row describes, from an older table or a damaged file, is taken as the first: without a row
-/// the city would get no normal cleaners.
-void KeepKnownSkins(GameDataCommonModel& account) {
-    constexpr int kFirstSkin = 1;
-    const BeanManager& beans = BeanManager::Instance();
-    const t_cleanerBean* cleaner = beans.GetCleanerBean(account.normalCleanerId);
-    if (!cleaner || account.normalCleanerId >= TableKinds::kFirstSpecialCleanerId) {
-        log::Error("There is no cleaner skin {}; wearing the first", account.normalCleanerId);
-        account.normalCleanerId = kFirstSkin;
-    }
-    if (!beans.GetCarBean(account.carId)) {
-        log::Error("There is no truck skin {}; driving the first", account.carId);
-        account.carId = kFirstSkin;
-    }
-}
-
 }  // namespace
 
 GameData::GameData() {
@@ -46,7 +29,6 @@ GameData::GameData() {
 void GameData::Init() {
     if (isInit) return;
     commonData = Archive::Instance().GetCommonData();
-    KeepKnownSkins(commonData.DataSource());
     curCityData = Archive::Instance().GetCityData(commonData.CurCityId());
     isInit = true;
 }

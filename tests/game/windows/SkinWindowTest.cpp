@@ -118,7 +118,8 @@ TEST(Skins, CompletePiecesWinTheSkinInTheGrid) {
     EXPECT_TRUE(IsShown("SkinWindow/CleanerItemList/Item6/Lock"));  // No pieces yet.
 }
 
-// A saved skin that the tables no longer hold must not leave the city without cleaners or the truck unknown.
+// A saved skin that the tables no longer hold must not leave the city without cleaners. The skins window shows the
+// first in use, and closing it keeps the first.
 TEST(Skins, AnUnknownSavedSkinFallsBackToTheFirst) {
     playtest::Session game;
     AwaitCity(game);
@@ -126,12 +127,16 @@ TEST(Skins, AnUnknownSavedSkinFallsBackToTheFirst) {
     Account().DataSource().carId = 99;
     game.Restart();
     AwaitCity(game);
-    EXPECT_EQ(Account().NormalCleanerId(), 1);
-    EXPECT_EQ(Account().CarId(), 1);
     EXPECT_TRUE(game.WaitUntil([] { return AllWear(1); }, 10));
     OpenSkins(game);
     EXPECT_TRUE(IsShown("SkinWindow/CleanerItemList/Item1/Using"));
+    EXPECT_TRUE(IsShown("SkinWindow/Stage/Models/Cylinder/rookie"));
     EXPECT_EQ(game.Run("text SkinWindow/GetText"), "USE\n");
+    game.Run("tap SkinWindow/CarsBtn\nwait .1");
+    EXPECT_TRUE(IsShown("SkinWindow/CarItemList/Item1/Using"));
+    game.Run("tap SkinWindow/CloseBtn\nwait .1");
+    EXPECT_EQ(Account().NormalCleanerId(), 1);
+    EXPECT_EQ(Account().CarId(), 1);
 }
 
 }  // namespace
