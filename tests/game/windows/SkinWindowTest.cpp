@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/BeanManager.h"
 #include "data/GameData.h"
+#include "engine/core/Time.h"
 #include "framework/windows/WindowManager.h"
 #include "playtest/Controls.h"
 #include "playtest/Session.h"
@@ -116,6 +118,33 @@ TEST(Skins, CompletePiecesWinTheSkinInTheGrid) {
     EXPECT_TRUE(IsShown("SkinWindow/CleanerItemList/Item5/Progress"));
     EXPECT_FALSE(IsShown("SkinWindow/CleanerItemList/Item5/Lock"));
     EXPECT_TRUE(IsShown("SkinWindow/CleanerItemList/Item6/Lock"));  // No pieces yet.
+}
+
+// The game is paused under the window, so the stand turns on real time; each move drops what is left of the last
+// turn, so it turns by less than the finger's distance, and the way the finger went.
+TEST(Skins, DraggingAcrossThePreviewTurnsTheStandWhileTheGameIsPaused) {
+    playtest::Session game;
+    AwaitCity(game);
+    OpenSkins(game);
+    const GameObject& stand = playtest::ActiveControl("SkinWindow/Stage/Models/Cylinder");
+    const Vec2 middle = playtest::CentreOf(playtest::ActiveControl("SkinWindow/DragArea"));
+    constexpr float kDistance = 160;
+    const struct {
+        float direction;
+        bool turnsLeft;  // Seen from the front, the stand's yaw falls.
+    } cases[] = {{1, true}, {-1, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.direction);
+        const float before = stand.LocalEulerAngles().y;
+        game.Drag(middle - Vec2(each.direction * kDistance / 2, 0), middle + Vec2(each.direction * kDistance / 2, 0),
+                  .5);
+        game.Wait(.3);
+        const float turned = std::remainder(stand.LocalEulerAngles().y - before, 360.0f);
+        EXPECT_EQ(turned < 0, each.turnsLeft) << turned;
+        EXPECT_GT(std::abs(turned), 5);
+        EXPECT_LT(std::abs(turned), kDistance);
+    }
+    EXPECT_EQ(Time::Scale(), 0);
 }
 
 // A saved skin that the tables no longer hold must not leave the city without cleaners. The skins window shows the
