@@ -81,6 +81,14 @@ TEST(Skins, AWonSkinIsWornWhenChosenAndTheWindowClosed) {
     EXPECT_TRUE(IsShown("SkinWindow/Stage/Models/Cylinder/gardener"));
     EXPECT_FALSE(IsShown("SkinWindow/Stage/Models/Cylinder/rookie"));
 
+    // Back from the trucks, the grid keeps the selection, and "IN USE" stays on what is worn.
+    game.Run("tap SkinWindow/CarsBtn\nwait .1");
+    EXPECT_FALSE(IsShown("SkinWindow/Stage/Models/Cylinder/gardener"));
+    game.Run("tap SkinWindow/ClearBtn\nwait .1");
+    EXPECT_TRUE(IsShown("SkinWindow/CleanerItemList/Item2/Select"));
+    EXPECT_TRUE(IsShown("SkinWindow/CleanerItemList/Item1/Using"));
+    EXPECT_FALSE(IsShown("SkinWindow/CleanerItemList/Item2/Using"));
+
     game.Run("tap SkinWindow/GetBtn\nwait .1");
     EXPECT_TRUE(IsShown("SkinWindow/CleanerItemList/Item2/Using"));
     EXPECT_FALSE(IsShown("SkinWindow/CleanerItemList/Item1/Using"));
