@@ -6,6 +6,7 @@
 #include "data/BeanManager.h"
 #include "data/GameData.h"
 #include "engine/core/Time.h"
+#include "framework/events/EventManager.h"
 #include "framework/windows/WindowManager.h"
 #include "playtest/Controls.h"
 #include "playtest/Session.h"
@@ -104,11 +105,13 @@ TEST(Skins, GetLeavesForTheSlotMachineWithoutWearingAnything) {
     playtest::Session game;
     AwaitCity(game);
     Account().UnlockSkin(IconOfCleaner(2));
+    const size_t observers = EventManager::Instance().ObserverCount();
     OpenSkins(game);
     game.Run("tap SkinWindow/CleanerItemList/Item2\nwait .1\ntap SkinWindow/GetBtn\nwait .1");
     game.Run("tap SkinWindow/CleanerItemList/Item4\nwait .1\ntap SkinWindow/GetBtn\nwait .1");
     EXPECT_FALSE(WindowManager::Instance().IsWindowOpen("SkinWindow"));
     EXPECT_EQ(Account().NormalCleanerId(), 1);
+    EXPECT_EQ(EventManager::Instance().ObserverCount(), observers);  // The window and its cells took theirs along.
 }
 
 // Pieces that are complete make a skin won when the grid is built.
