@@ -6,8 +6,10 @@
 #include "data/BeanManager.h"
 #include "data/GameData.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "framework/events/EventManager.h"
 #include "framework/windows/WindowManager.h"
+#include "minigames/slots/SlotData.h"
 #include "playtest/Controls.h"
 #include "playtest/Session.h"
 #include "simulation/cleaner/Cleaner.h"
@@ -156,6 +158,43 @@ TEST(Skins, DraggingAcrossThePreviewTurnsTheStandWhileTheGameIsPaused) {
         EXPECT_LT(std::abs(turned), kDistance);
     }
     EXPECT_EQ(Time::Scale(), 0);
+}
+
+// The pop-up shows the skin won, hands a slot result back to the slot machine and leaves the pause of the window
+// beneath it; the daily bonus opens it without a result.
+TEST(Skins, TheSkinWonPopUpHandsBackItsResultAndKeepsThePauseBeneath) {
+    playtest::Session game;
+    AwaitCity(game);
+    OpenSkins(game);
+    GameObject& slotMachine = GameObject::Create("Slot machine");
+    const std::string truck = BeanManager::Instance().GetCarBean(2)->m_icon;
+    const struct {
+        RewardItemType kind;
+        std::string icon;
+        bool fromSlots;
+        float scale;
+    } cases[] = {{RewardItemType::ManSkin, IconOfCleaner(40), false, 1},
+                 {RewardItemType::CarSkin1, truck, true, 2},
+                 {RewardItemType::ManSkin, IconOfCleaner(3), true, 1}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.icon);
+        std::vector<int> handedBack;
+        Payload data{static_cast<int>(each.kind), each.icon};
+        if (each.fromSlots) {
+            data.Add(Value::Of(SlotData{.idx = 3}));
+            data.Add(Value::Of(
+                SlotCallback{&slotMachine, [&](const SlotData& result) { handedBack.push_back(result.idx); }}));
+        }
+        WindowManager::Instance().ShowWindow("SkinCollectWindow", false, WindowLayer::Hud, {}, data);
+        game.Wait(1.2);
+        const GameObject& picture = playtest::ActiveControl("SkinCollectWindow/SkinImg");
+        EXPECT_NE(picture.GetComponent<Image>()->GetSprite(), nullptr);
+        EXPECT_EQ(picture.LocalScale().x, each.scale);
+        game.Run("tap SkinCollectWindow/CollectBtn\nwait .1");
+        EXPECT_FALSE(WindowManager::Instance().IsWindowOpen("SkinCollectWindow"));
+        EXPECT_EQ(handedBack, each.fromSlots ? std::vector<int>{3} : std::vector<int>{});
+        EXPECT_EQ(Time::Scale(), 0);
+    }
 }
 
 // A saved skin that the tables no longer hold must not leave the city without cleaners. The skins window shows the
