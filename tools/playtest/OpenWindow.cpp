@@ -72,6 +72,13 @@ void OpenCityReward(Session& session, std::string_view window) {
     Show(window, {10, Action{}, "maple"});
 }
 
+/// As the daily bonus opens it, with a cleaner won.
+void OpenSkinWon(Session&, std::string_view window) {
+    const auto& cleaners = GameDataManager::Instance().t_cleanerContainer.getList();
+    constexpr int kCleanerSkin = 4;  // The pop-up's kind for a cleaner, as the slot machine's table gives it.
+    if (cleaners.size() > 1) Show(window, {kCleanerSkin, cleaners[1]->m_icon});
+}
+
 struct Opener {
     std::string_view window;
     void (*open)(Session&, std::string_view window);
@@ -91,6 +98,7 @@ constexpr Opener kOpeners[] = {
      [](Session&, std::string_view window) {
          Show(window, {OffLineRewardType::LevelUp, 240, Callback<bool>{}});
      }},
+    {"SkinCollectWindow", OpenSkinWon},
     {"TipWindow",
      [](Session&, std::string_view window) {
          Show(window, {}, WindowLayer::Msg);

@@ -2,6 +2,7 @@
 
 #include "data/BeanManager.h"
 #include "data/GameData.h"
+#include "data/tables/Kinds.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -91,7 +92,15 @@ void CleanerManager::OnBuildIngEnded(const std::string& buildingName) {
 }
 
 void CleanerManager::AddNormalCleaner() {
-    genCleaner(street::Account().NormalCleanerId());
+    // A saved skin that no row describes (an older table, a damaged file) is worn as the first, so that the city
+    // still gets its cleaners.
+    constexpr int kFirstSkin = 1;
+    int skin = street::Account().NormalCleanerId();
+    if (skin >= TableKinds::kFirstSpecialCleanerId || !BeanManager::Instance().GetCleanerBean(skin)) {
+        log::Error("There is no cleaner skin {}; wearing the first", skin);
+        skin = kFirstSkin;
+    }
+    genCleaner(skin);
 }
 
 Cleaner* CleanerManager::genCleaner(int cleanerId) {

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/events/EventManager.h"
 #include "framework/timers/TimerTween.h"
+#include "framework/windows/WindowManager.h"
 #include "game/currency/CityBuildRewardManager.h"
 #include "minigames/slots/KQSlotsControl.h"
 #include "playtest/Session.h"
@@ -128,7 +129,15 @@ protected:
     /// Spins until the machine is idle again; false if it does not get there.
     bool RunToIdle(double seconds = 30) {
         game.Step();
-        return game.WaitUntil([this] { return machine->isAvalable(); }, seconds);
+        return game.WaitUntil(
+            [this] {
+                // A won skin waits in its pop-up until the player collects it.
+                if (WindowManager::Instance().IsWindowOpen(WindowNames::SkinCollectWindow)) {
+                    game.Run("tap SkinCollectWindow/CollectBtn");
+                }
+                return machine->isAvalable();
+            },
+            seconds);
     }
 
     playtest::Session game;

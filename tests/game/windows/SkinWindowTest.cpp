@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/BeanManager.h"
+#include "data/GameData.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "framework/events/EventManager.h"
+#include "framework/windows/WindowManager.h"
+#include "minigames/slots/SlotData.h"
+#include "playtest/Controls.h"
+#include "playtest/Session.h"
+#include "simulation/cleaner/Cleaner.h"
+#include "simulation/cleaner/CleanerManager.h"
+#include "windows/main/MainWindow.h"
+
+namespace kerbside {
+namespace {
+
+CommonData& Account() {
+    return GameData::Instance().commonData;
+}
+
+bool IsShown(std::string_view path) {
+    const GameObject* control = playtest::FindControl(path);
+    return control && control->IsActiveInHierarchy();
+}
+
+void AwaitCity(playtest::Session& game) {
+    ASSERT_TRUE(game.WaitUntil(
+        [] { return MainWindow::Find() && !WindowManager::Instance().IsWindowOpen("LoginWindow"); }, 10));
+    game.Wait(.6);  // The column folds at the start.
+    if (WindowManager::Instance().IsWindowOpen("OfflineRewardsWindow")) {
+        WindowManager::Instance().CloseWindow("OfflineRewardsWindow");
+    }
+}
+
+/// From the left column, as a player would.
+void OpenSkins(playtest::Session& game) {
+    if (IsShown("MainWindow/LeftItemsArea/ShowButton")) game.Run("tap MainWindow/LeftItemsArea/ShowButton\nwait .6");
+    game.Run("tap MainWindow/LeftItemsArea/ClothBtn\nwait 1.2");
+    ASSERT_TRUE(WindowManager::Instance().IsWindowOpen("SkinWindow"));
+}
+
+/// The skin rows that the normal cleaners in the city wear; empty while there are none.
+std::vector<int> WornByNormalCleaners() {
+    std::vector<int> worn;
+    for (const auto& cleaner : CleanerManager::Instance().allCleaner) {
+        if (cleaner->Is(Cleaner::Kind::Normal)) worn.push_back(cleaner->cleanerBean->m_t_id);
+    }
+    return worn;
+}
+
+bool AllWear(int skin) {
+    const std::vector<int> worn = WornByNormalCleaners();
+    return !worn.empty() && std::ranges::all_of(worn, [skin](int id) { return id == skin; });
+}
+
+std::string IconOfCleaner(int id) {
+    return BeanManager::Instance().GetCleanerBean(id)->m_icon;
+}
+
+// What the action button offers for a cell, and that only the close button stores a choice worn with USE.
+TEST(Skins, AWonSkinIsWornWhenChosenAndTheWindowClosed) {
+    playtest::Session game;
+    AwaitCity(game);
+    ASSERT_TRUE(game.WaitUntil([] { return AllWear(1); }, 10));
+    Account().UnlockSkin(IconOfCleaner(2));
+    OpenSkins(game);
+    EXPECT_TRUE(IsShown("SkinWindow/CleanerItemList/Item1/Using"));
+
+    const struct {
+        const char* cell;
+        const char* action;
+    } cases[] = {{"Item3", "GET"}, {"Item1", "USE"}, {"Item2", "USE"}};  // Locked, the first, won.
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.cell);
+        game.Run(fmt::format("tap SkinWindow/CleanerItemList/{}\nwait .1", each.cell));
+        EXPECT_TRUE(IsShown(fmt::format("SkinWindow/CleanerItemList/{}/Select", each.cell)));
+        EXPECT_EQ(game.Run("text SkinWindow/GetText"), std::string(each.action) + "\n");
+    }
+    EXPECT_TRUE(IsShown("SkinWindow/Stage/Models/Cylinder/gardener"));
+    EXPECT_FALSE(IsShown("SkinWindow/Stage/Models/Cylinder/rookie"));
+
+    // Back from the trucks, the grid keeps the selection, and "IN USE" stays on what is worn.
+    game.Run("tap SkinWindow/CarsBtn\nwait .1");
+    EXPECT_FALSE(IsShown("SkinWindow/Stage/Models/Cylinder/gardener"));
+    game.Run("tap SkinWindow/ClearBtn\nwait .1");
+    EXPECT_TRUE(IsShown("SkinWindow/CleanerItemList/Item2/Select"));
+    EXPECT_TRUE(IsShown("SkinWindow/CleanerItemList/Item1/Using"));
+    EXPECT_FALSE(IsShown("SkinWindow/CleanerItemList/Item2/Using"));
+
+    game.Run("tap SkinWindow/GetBtn\nwait .1");
+    EXPECT_TRUE(IsShown("SkinWindow/CleanerItemList/Item2/Using"));
+    EXPECT_FALSE(IsShown("SkinWindow/CleanerItemList/Item1/Using"));
+    EXPECT_EQ(Account().NormalCleanerId(), 1);  // Not before closing.
+
+    game.Run("tap SkinWindow/CloseBtn\nwait .1");
+    EXPECT_FALSE(WindowManager::Instance().IsWindowOpen("SkinWindow"));
+    EXPECT_EQ(Account().NormalCleanerId(), 2);
+    EXPECT_TRUE(game.WaitUntil([] { return AllWear(2); }, 120));
+}
+
+TEST(Skins, GetLeavesForTheSlotMachineWithoutWearingAnything) {
+    playtest::Session game;
+    AwaitCity(game);
+    Account().UnlockSkin(IconOfCleaner(2));
+    const size_t observers = EventManager::Instance().ObserverCount();
+    OpenSkins(game);
+    game.Run("tap SkinWindow/CleanerItemList/Item2\nwait .1\ntap SkinWindow/GetBtn\nwait .1");
+    game.Run("tap SkinWindow/CleanerItemList/Item4\nwait .1\ntap SkinWindow/GetBtn\nwait .1");
+    EXPECT_FALSE(WindowManager::Instance().IsWindowOpen("SkinWindow"));
+    EXPECT_EQ(Account().NormalCleanerId(), 1);
+    EXPECT_EQ(EventManager::Instance().ObserverCount(), observers);  // The window and its cells took theirs along.
+}
+
+// Pieces that are complete make a skin won when the grid is built.
+TEST(Skins, CompletePiecesWinTheSkinInTheGrid) {
+    playtest::Session game;
+    AwaitCity(game);
+    const t_cleanerBean& chef = *BeanManager::Instance().GetCleanerBean(4);
+    const t_cleanerBean& sailor = *BeanManager::Instance().GetCleanerBean(5);
+    auto& pieces = Account().DataSource().slotsPiecesCount;
+    pieces[chef.m_icon] = chef.m_fragments;
+    pieces[sailor.m_icon] = sailor.m_fragments - 1;
+    OpenSkins(game);
+    EXPECT_TRUE(Account().IsSkinUnlocked(chef.m_icon));
+    EXPECT_FALSE(Account().IsSkinUnlocked(sailor.m_icon));
+    EXPECT_TRUE(IsShown("SkinWindow/CleanerItemList/Item5/Progress"));
+    EXPECT_FALSE(IsShown("SkinWindow/CleanerItemList/Item5/Lock"));
+    EXPECT_TRUE(IsShown("SkinWindow/CleanerItemList/Item6/Lock"));  // No pieces yet.
+}
+
+// The game is paused under the window, so the stand turns on real time; each move drops what is left of the last
+// turn, so it turns by less than the finger's distance, and the way the finger went.
+TEST(Skins, DraggingAcrossThePreviewTurnsTheStandWhileTheGameIsPaused) {
+    playtest::Session game;
+    AwaitCity(game);
+    OpenSkins(game);
+    const GameObject& stand = playtest::ActiveControl("SkinWindow/Stage/Models/Cylinder");
+    const Vec2 middle = playtest::CentreOf(playtest::ActiveControl("SkinWindow/DragArea"));
+    constexpr float kDistance = 160;
+    const struct {
+        float direction;
+        bool turnsLeft;  // Seen from the front, the stand's yaw falls.
+    } cases[] = {{1, true}, {-1, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.direction);
+        const float before = stand.LocalEulerAngles().y;
+        game.Drag(middle - Vec2(each.direction * kDistance / 2, 0), middle + Vec2(each.direction * kDistance / 2, 0),
+                  .5);
+        game.Wait(.3);
+        const float turned = std::remainder(stand.LocalEulerAngles().y - before, 360.0f);
+        EXPECT_EQ(turned < 0, each.turnsLeft) << turned;
+        EXPECT_GT(std::abs(turned), 5);
+        EXPECT_LT(std::abs(turned), kDistance);
+    }
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+// The pop-up shows the skin won, hands a slot result back to the slot machine and leaves the pause of the window
+// beneath it; the daily bonus opens it without a result.
+TEST(Skins, TheSkinWonPopUpHandsBackItsResultAndKeepsThePauseBeneath) {
+    playtest::Session game;
+    AwaitCity(game);
+    OpenSkins(game);
+    GameObject& slotMachine = GameObject::Create("Slot machine");
+    const std::string truck = BeanManager::Instance().GetCarBean(2)->m_icon;
+    const struct {
+        RewardItemType kind;
+        std::string icon;
+        bool fromSlots;
+        float scale;
+    } cases[] = {{RewardItemType::ManSkin, IconOfCleaner(40), false, 1},
+                 {RewardItemType::CarSkin1, truck, true, 2},
+                 {RewardItemType::ManSkin, IconOfCleaner(3), true, 1}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.icon);
+        std::vector<int> handedBack;
+        Payload data{static_cast<int>(each.kind), each.icon};
+        if (each.fromSlots) {
+            data.Add(Value::Of(SlotData{.idx = 3}));
+            data.Add(Value::Of(
+                SlotCallback{&slotMachine, [&](const SlotData& result) { handedBack.push_back(result.idx); }}));
+        }
+        WindowManager::Instance().ShowWindow("SkinCollectWindow", false, WindowLayer::Hud, {}, data);
+        game.Wait(1.2);
+        const GameObject& picture = playtest::ActiveControl("SkinCollectWindow/SkinImg");
+        EXPECT_NE(picture.GetComponent<Image>()->GetSprite(), nullptr);
+        EXPECT_EQ(picture.LocalScale().x, each.scale);
+        game.Run("tap SkinCollectWindow/CollectBtn\nwait .1");
+        EXPECT_FALSE(WindowManager::Instance().IsWindowOpen("SkinCollectWindow"));
+        EXPECT_EQ(handedBack, each.fromSlots ? std::vector<int>{3} : std::vector<int>{});
+        EXPECT_EQ(Time::Scale(), 0);
+    }
+}
+
+// A saved skin that the tables no longer hold must not leave the city without cleaners. The skins window shows the
+// first in use, and closing it keeps the first.
+TEST(Skins, AnUnknownSavedSkinFallsBackToTheFirst) {
+    playtest::Session game;
+    AwaitCity(game);
+    Account().DataSource().normalCleanerId = 17;
+    Account().DataSource().carId = 99;
+    game.Restart();
+    AwaitCity(game);
+    EXPECT_TRUE(game.WaitUntil([] { return AllWear(1); }, 10));
+    OpenSkins(game);
+    EXPECT_TRUE(IsShown("SkinWindow/CleanerItemList/Item1/Using"));
+    EXPECT_TRUE(IsShown("SkinWindow/Stage/Models/Cylinder/rookie"));
+    EXPECT_EQ(game.Run("text SkinWindow/GetText"), "USE\n");
+    game.Run("tap SkinWindow/CarsBtn\nwait .1");
+    EXPECT_TRUE(IsShown("SkinWindow/CarItemList/Item1/Using"));
+    game.Run("tap SkinWindow/CloseBtn\nwait .1");
+    EXPECT_EQ(Account().NormalCleanerId(), 1);
+    EXPECT_EQ(Account().CarId(), 1);
+}
+
+}  // namespace
+}  // namespace kerbside
