@@ -16,6 +16,7 @@
 #include "sites/decoration/UIChooseDiyBuildingWindow.h"
 #include "sites/repair/PlayerFixState.h"
 #include "sites/truck/Player.h"
+#include "windows/rewards/OffLineRewardType.h"
 
 namespace kerbside::playtest {
 namespace {
@@ -86,6 +87,10 @@ constexpr Opener kOpeners[] = {
     {"JumpCityWindow", [](Session&, std::string_view window) { Show(window); }},
     {"LoginWindow", [](Session&, std::string_view window) { Show(window, {}, WindowLayer::SceneChange); }},
     {"NewMapAlertWindow", OpenCityReward},
+    {"OfflineRewardsWindow",
+     [](Session&, std::string_view window) {
+         Show(window, {OffLineRewardType::Offline, 600, Callback<bool>{}});
+     }},
     {"TipWindow",
      [](Session&, std::string_view window) {
          Show(window, {}, WindowLayer::Msg);
