@@ -293,6 +293,12 @@ std::vector<Garbage*> GarbageManager::GetCandidateGarbages() const {
     return pieces;
 }
 
+std::vector<Garbage*> GarbageManager::GetTargetGarbages() const {
+    std::vector<Garbage*> pieces;
+    for (const Owned<Garbage>& garbage : targetGarbages) pieces.push_back(garbage.get());
+    return pieces;
+}
+
 int GarbageManager::CandidateCount(std::string_view areaName) const {
     return static_cast<int>(CandidatesOf(areaName).size());
 }

@@ -54,6 +54,8 @@ public:
     std::vector<Garbage*> GetCandidateGarbages() const;
     int CandidateCount(std::string_view areaName) const;
     int TargetCount() const { return static_cast<int>(targetGarbages.size()); }
+    /// In the order in which they were taken.
+    std::vector<Garbage*> GetTargetGarbages() const;
     bool HasTargetFrom(std::string_view areaName) const;
     /// The total is the area's authored count; the rest is its candidates and the targets of every area.
     void GetGarbageProgress(std::string_view areaName, int& totalGarbageNumber, int& restGarbageNumber) const;
