@@ -91,6 +91,7 @@ constexpr Opener kOpeners[] = {
      [](Session&, std::string_view window) {
          Show(window, {OffLineRewardType::LevelUp, 240, Callback<bool>{}});
      }},
+    {"ThiefWindow", [](Session&, std::string_view window) { Show(window, {Callback<bool>{}}); }},
     {"TipWindow",
      [](Session&, std::string_view window) {
          Show(window, {}, WindowLayer::Msg);

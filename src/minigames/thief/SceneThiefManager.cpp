@@ -82,13 +82,27 @@ void SceneThiefManager::OnFrame() {
 
 void SceneThiefManager::OnPhysicsStep() {
     if (isCatch || IsBlockedBySuccessWindow() || Input::TouchCount() != 1) return;
+    const Collider* target = TapTarget(Input::Touches().front().position);
+    if (target && target->Owner().Name().find("Thief") != std::string::npos) ShowThiefWindow();
+}
+
+Collider* SceneThiefManager::TapTarget(Vec2 screenPoint) {
     const Camera* camera = Camera::Main();
-    if (!camera) return;
-    const Vec2 point = Input::Touches().front().position;
-    // A tap on a control belongs to the interface, not also to the thief behind it.
-    if (IsPointerOverInterface(point)) return;
-    const auto hit = physics::Raycast(camera->ScreenPointToRay(point), kRayLength, TappableLayers());
-    if (hit && hit->collider->Owner().Name().find("Thief") != std::string::npos) ShowThiefWindow();
+    // A tap on a control belongs to the interface, not also to what lies behind it.
+    if (!camera || IsPointerOverInterface(screenPoint)) return nullptr;
+    const auto hit = physics::Raycast(camera->ScreenPointToRay(screenPoint), kRayLength, TappableLayers());
+    return hit ? hit->collider : nullptr;
+}
+
+std::optional<Vec2> SceneThiefManager::WhereToTap() const {
+    const Camera* camera = Camera::Main();
+    if (!IsShown() || !camera) return std::nullopt;
+    const Vec3 point = camera->WorldToScreenPoint(thief->Position() + kUp * kTapHeight);
+    const Vec2 screen{point.x, point.y};
+    if (point.z <= 0) return std::nullopt;
+    const Collider* target = TapTarget(screen);
+    if (!target || &target->Owner() != thief.Get()) return std::nullopt;
+    return screen;
 }
 
 bool SceneThiefManager::IsBlockedBySuccessWindow() const {

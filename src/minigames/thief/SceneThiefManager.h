@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -10,6 +11,7 @@
 namespace kerbside {
 
 class Animator;
+class Collider;
 class GameObject;
 
 /// A thief who turns up in the city now and then, strolls along a slow route and runs off along a fast one. A tap on
@@ -22,6 +24,7 @@ public:
     static constexpr float kThrowSeconds = 0.667f;  // Of game time, before the run that follows a catch.
     static constexpr float kHintTop = 2.25f;        // The local height to which the marker bobs.
     static constexpr float kRayLength = 3000;
+    static constexpr float kTapHeight = 0.9f;  // Metres above his feet: the middle of the figure.
 
     void Describe(Fields& fields) override;
 
@@ -37,6 +40,11 @@ public:
 
     /// Whether the figure is out, walking or running.
     bool IsShown() const;
+    /// What a tap at the screen point reaches: the first collider on its ray, past the city's unseen volumes. Null
+    /// when a control takes the tap.
+    static Collider* TapTarget(Vec2 screenPoint);
+    /// The screen point at which a finger would reach the thief, while nothing covers him.
+    std::optional<Vec2> WhereToTap() const;
 
     float mslowMoveTime = 14;  // Seconds of the stroll along the slow route,
     float mFastMoveTime = 3;   // of the run along the fast one,
