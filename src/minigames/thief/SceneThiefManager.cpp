@@ -1,7 +1,5 @@
 #include "minigames/thief/SceneThiefManager.h"
 
-#include <array>
-
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
