@@ -6,10 +6,12 @@
 #include "data/GameData.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/windows/WindowManager.h"
+#include "minigames/thief/SceneThiefManager.h"
 #include "playtest/Controls.h"
 #include "playtest/State.h"
 #include "simulation/cleaner/Cleaner.h"
@@ -126,8 +128,8 @@ void Autoplayer::PlayCities(int count) {
 void Autoplayer::TakeTurn() {
     Watch();
     if (Demolish()) return session.Step();
-    [[maybe_unused]] const bool busy = FollowTutorial() || UseMap() || AnswerPopUp() || ChooseDecoration() ||
-                                       BuyUpgrade() || TakeReward() || WakeSleeper();
+    [[maybe_unused]] const bool busy = FollowTutorial() || UseMap() || AnswerPopUp() || TapThief() ||
+                                       ChooseDecoration() || BuyUpgrade() || TakeReward() || WakeSleeper();
     session.Wait(kReactionSeconds);
 }
 
@@ -275,6 +277,18 @@ bool Autoplayer::SignIn() {
         return Tap("MainWindow/LeftItemsArea/ShowButton") || Tap("MainWindow/LeftItemsArea/SignBtn");
     }
     return Tap("MainWindow/LeftItemsArea/CloseLeftAreaBtn");
+}
+
+/// A thief who is out where a finger can reach him gets tapped; the pop-up that follows is answered like any other.
+bool Autoplayer::TapThief() {
+    for (const SceneThiefManager* thief : Scene::Get().FindComponents<SceneThiefManager>()) {
+        if (thief->isCatch) continue;
+        if (const auto point = thief->WhereToTap()) {
+            session.TouchAt(*point);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Autoplayer::WakeSleeper() {

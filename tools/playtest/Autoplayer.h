@@ -58,6 +58,7 @@ private:
     bool BuyUpgrade();
     bool TakeReward();
     bool SignIn();
+    bool TapThief();
     bool WakeSleeper();
 
     /// Taps the button if a finger can reach it and it would answer.

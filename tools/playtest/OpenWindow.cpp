@@ -99,6 +99,7 @@ constexpr Opener kOpeners[] = {
          Show(window, {OffLineRewardType::LevelUp, 240, Callback<bool>{}});
      }},
     {"SkinCollectWindow", OpenSkinWon},
+    {"ThiefWindow", [](Session&, std::string_view window) { Show(window, {Callback<bool>{}}); }},
     {"TipWindow",
      [](Session&, std::string_view window) {
          Show(window, {}, WindowLayer::Msg);
