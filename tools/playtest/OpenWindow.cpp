@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/GameData.h"
 #include "data/tables/GameDataManager.h"
 #include "framework/windows/TipWindow.h"
 #include "framework/windows/WindowManager.h"
@@ -72,6 +73,14 @@ void OpenCityReward(Session& session, std::string_view window) {
     Show(window, {10, Action{}, "maple"});
 }
 
+/// With diamonds for a few spins.
+void OpenSlots(Session&, std::string_view window) {
+    constexpr int kSampleDiamonds = 100;
+    CommonData& account = GameData::Instance().commonData;
+    account.SetDiamondCount(std::max(account.DiamondCount(), kSampleDiamonds));
+    Show(window);
+}
+
 struct Opener {
     std::string_view window;
     void (*open)(Session&, std::string_view window);
@@ -91,6 +100,7 @@ constexpr Opener kOpeners[] = {
      [](Session&, std::string_view window) {
          Show(window, {OffLineRewardType::LevelUp, 240, Callback<bool>{}});
      }},
+    {"SlotsWindow", OpenSlots},
     {"TipWindow",
      [](Session&, std::string_view window) {
          Show(window, {}, WindowLayer::Msg);
