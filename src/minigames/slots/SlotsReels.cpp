@@ -1,5 +1,6 @@
 #include "minigames/slots/SlotsReels.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -36,6 +37,12 @@ float KQSlotsView::RestOffset(int idx) const {
 
 float KQSlotsView::ShownOffset() const {
     return mItem ? mItem->UvRect().min.y : UVRectY;
+}
+
+int KQSlotsView::ShownPicture() const {
+    const float n = static_cast<float>(pictures);
+    const float middle = ShownOffset() + shown / (2 * n);
+    return std::min(static_cast<int>((middle - std::floor(middle)) * n), pictures - 1);
 }
 
 void KQSlotsView::SetOffset(float y) {

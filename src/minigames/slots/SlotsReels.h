@@ -24,6 +24,8 @@ public:
     float RestOffset(int idx) const;
     /// The offset that the strip shows now.
     float ShownOffset() const;
+    /// The strip position in the middle of the window.
+    int ShownPicture() const;
 
     void Describe(Fields& fields) override;
 

@@ -7,13 +7,12 @@
 #include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
 #include "minigames/slots/KQSlotsControl.h"
+#include "minigames/slots/SlotsPanels.h"
 
 namespace kerbside {
 
 class CoinArea;
 class DiamondArea;
-class SlotsEffectsManager;
-class SlotsRewardImg;
 struct Sprite;
 
 /// The slot machine's screen: a spin for diamonds, or a batch of them for an advert, three times in each period of the
