@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/windows/WindowManager.h"
+#include "minigames/slots/SlotsWindow.h"
 #include "playtest/Controls.h"
 #include "playtest/State.h"
 #include "simulation/cleaner/Cleaner.h"
@@ -25,6 +26,8 @@ constexpr double kReactionSeconds = 0.3;
 constexpr double kPatienceSeconds = 180;
 constexpr double kSecondsBetweenWakeUps = 5;
 constexpr double kDailyBonusSeconds = 1.5;
+constexpr double kSecondsBetweenSlotsVisits = 120;
+constexpr int kDiamondsKeptBack = 60;  // For buildings and decorations.
 
 /// The buttons that answer a window, best first. Any window's "CloseBtn" comes last.
 struct Answer {
@@ -190,6 +193,7 @@ bool Autoplayer::AnswerPopUp() {
     const std::vector<std::string> open = WindowManager::Instance().OpenedWindowNames();
     for (auto window = open.rbegin(); window != open.rend(); ++window) {
         if (*window == "MainWindow") continue;
+        if (*window == "SlotsWindow" && manner == Manner::Keen && PlaySlots()) return true;
         std::vector<std::string_view> buttons;
         if (const auto* answer = std::ranges::find(kAnswers, *window, &Answer::window); answer != std::end(kAnswers)) {
             if (manner == Manner::Keen) buttons = answer->keen;
@@ -264,8 +268,33 @@ bool Autoplayer::TakeReward() {
     const GameObject* freeDiamonds = FindControl("MainWindow/LimitShopBtnDot");
     return Tap("MainWindow/LevelProgress/Btn") ||
            (manner == Manner::Keen &&
-            (SignIn() || Tap("MainWindow/ADBufferArea/ADBufferBtn") ||
+            (SignIn() || Tap("MainWindow/ADBufferArea/ADBufferBtn") || VisitSlots() ||
              (freeDiamonds && freeDiamonds->IsActiveInHierarchy() && Tap("MainWindow/LimitShopBtn"))));
+}
+
+bool Autoplayer::VisitSlots() {
+    if (Now() < nextSlotsVisit || Account().DiamondCount() < SlotsWindow::SpinPrice() + kDiamondsKeptBack) return false;
+    if (!Tap("MainWindow/SlotsBtn")) return false;
+    nextSlotsVisit = Now() + kSecondsBetweenSlotsVisits;
+    spunForDiamonds = spunForAdvert = false;
+    return true;
+}
+
+/// False once it has had its spins, so that the window is closed.
+bool Autoplayer::PlaySlots() {
+    const SlotsWindow* slots = SlotsWindow::Find();
+    if (!slots || slots->IsClosing()) return false;
+    if (!slots->Machine().isAvalable()) return true;  // Watches the reels.
+    if (!spunForDiamonds && Account().DiamondCount() >= SlotsWindow::SpinPrice() + kDiamondsKeptBack &&
+        Tap("SlotsWindow/UseDiamondBtn")) {
+        spunForDiamonds = true;
+        return true;
+    }
+    if (!spunForAdvert && Tap("SlotsWindow/WatchAdsButton")) {
+        spunForAdvert = true;
+        return true;
+    }
+    return false;
 }
 
 /// Takes today's daily bonus from the left column, one tap a turn, and folds the column again afterwards.

@@ -57,6 +57,9 @@ private:
     bool ChooseDecoration();
     bool BuyUpgrade();
     bool TakeReward();
+    /// Now and then, with diamonds to spare, the slot machine: a paid spin and an advert's batch a visit.
+    bool VisitSlots();
+    bool PlaySlots();
     bool SignIn();
     bool WakeSleeper();
 
@@ -70,7 +73,8 @@ private:
 
     std::vector<CityPace> finished;
     CityPace pace;
-    double cityStart = 0, lastChoice = 0, lastProgress = 0, nextWakeUp = 0;
+    double cityStart = 0, lastChoice = 0, lastProgress = 0, nextWakeUp = 0, nextSlotsVisit = 0;
+    bool spunForDiamonds = false, spunForAdvert = false;  // In this visit to the slot machine.
     int collected = 0;
 };
 
