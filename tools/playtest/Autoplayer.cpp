@@ -4,6 +4,7 @@
 
 #include "data/BeanManager.h"
 #include "data/GameData.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -28,6 +29,12 @@ constexpr double kSecondsBetweenWakeUps = 5;
 constexpr double kDailyBonusSeconds = 1.5;
 constexpr double kSecondsBetweenSlotsVisits = 120;
 constexpr int kDiamondsKeptBack = 60;  // For buildings and decorations.
+
+/// When the player means to go back to the slot machine. Kept for the run, since every `play` seats a new player.
+struct SlotsVisit {
+    double next = 0;  // Real time.
+    bool spunForDiamonds = false, spunForAdvert = false;
+};
 
 /// The buttons that answer a window, best first. Any window's "CloseBtn" comes last.
 struct Answer {
@@ -273,10 +280,10 @@ bool Autoplayer::TakeReward() {
 }
 
 bool Autoplayer::VisitSlots() {
-    if (Now() < nextSlotsVisit || Account().DiamondCount() < SlotsWindow::SpinPrice() + kDiamondsKeptBack) return false;
+    SlotsVisit& visit = Global<SlotsVisit>();
+    if (Now() < visit.next || Account().DiamondCount() < SlotsWindow::SpinPrice() + kDiamondsKeptBack) return false;
     if (!Tap("MainWindow/SlotsBtn")) return false;
-    nextSlotsVisit = Now() + kSecondsBetweenSlotsVisits;
-    spunForDiamonds = spunForAdvert = false;
+    visit = {.next = Now() + kSecondsBetweenSlotsVisits};
     return true;
 }
 
@@ -285,13 +292,14 @@ bool Autoplayer::PlaySlots() {
     const SlotsWindow* slots = SlotsWindow::Find();
     if (!slots || slots->IsClosing()) return false;
     if (!slots->Machine().isAvalable()) return true;  // Watches the reels.
-    if (!spunForDiamonds && Account().DiamondCount() >= SlotsWindow::SpinPrice() + kDiamondsKeptBack &&
+    SlotsVisit& visit = Global<SlotsVisit>();
+    if (!visit.spunForDiamonds && Account().DiamondCount() >= SlotsWindow::SpinPrice() + kDiamondsKeptBack &&
         Tap("SlotsWindow/UseDiamondBtn")) {
-        spunForDiamonds = true;
+        visit.spunForDiamonds = true;
         return true;
     }
-    if (!spunForAdvert && Tap("SlotsWindow/WatchAdsButton")) {
-        spunForAdvert = true;
+    if (!visit.spunForAdvert && Tap("SlotsWindow/WatchAdsButton")) {
+        visit.spunForAdvert = true;
         return true;
     }
     return false;

@@ -73,8 +73,7 @@ private:
 
     std::vector<CityPace> finished;
     CityPace pace;
-    double cityStart = 0, lastChoice = 0, lastProgress = 0, nextWakeUp = 0, nextSlotsVisit = 0;
-    bool spunForDiamonds = false, spunForAdvert = false;  // In this visit to the slot machine.
+    double cityStart = 0, lastChoice = 0, lastProgress = 0, nextWakeUp = 0;
     int collected = 0;
 };
 
