@@ -11,6 +11,7 @@
 #include "data/tables/Kinds.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DateTime.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/EventManager.h"
@@ -245,6 +246,45 @@ TEST_F(SlotsWindowPlay, NothingCanBeSpunOnceTheWindowIsClosing) {
     EXPECT_TRUE(ended.empty());
     EXPECT_THAT(events, testing::ElementsAre("Slots_BtnClick_Close "));
     EXPECT_EQ(Time::Scale(), 1) << "the game goes on";
+}
+
+TEST_F(SlotsWindowPlay, TheJackpotCleanerStaysForAnHourAfterItsDraw) {
+    const Rows<t_cleanerBean> locked = BeanManager::Instance().GetLockedCleanerBeans();
+    ASSERT_GE(locked.size(), 2u);
+    const t_cleanerBean* stored = locked.back();
+    const struct {
+        std::string_view name;
+        double secondsAgo;
+        int id;
+        bool kept;
+    } kCases[] = {
+        {"within the hour", 2999, stored->m_t_id, true},
+        {"an hour ago", 3600, stored->m_t_id, false},
+        {"with the clock set back", -60, stored->m_t_id, false},
+        {"a cleaner that is no longer locked", 10, 1, false},
+    };
+    for (const auto& [name, secondsAgo, id, kept] : kCases) {
+        SCOPED_TRACE(name);
+        const std::string drawn = DateTime::Now().AddSeconds(-secondsAgo).ToText();
+        Account().DataSource().SlotsCloseInfo = {{"Time", drawn}, {"Info", id}};
+        Open();
+        const SlotsRewardImg& panel = *playtest::ActiveControl("SlotsWindow/RewardImg").GetComponent<SlotsRewardImg>();
+        const auto& record = Account().DataSource().SlotsCloseInfo;
+        ASSERT_TRUE(panel.BestReward());
+        if (kept) {
+            EXPECT_EQ(panel.BestReward(), stored);
+            EXPECT_EQ(ToText(*record.Find("Time")), drawn);
+            EXPECT_NEAR(panel.SecondsLeft(), SlotsRewardImg::TotalTime - secondsAgo, 1);
+        } else {
+            EXPECT_NE(ToText(*record.Find("Time")), drawn) << "a new draw is recorded";
+            EXPECT_EQ(ToText(*record.Find("Info")), std::to_string(panel.BestReward()->m_t_id));
+            EXPECT_EQ(panel.SecondsLeft(), SlotsRewardImg::TotalTime);
+        }
+        EXPECT_THAT(TextOf("SlotsWindow/JackpotTime"),
+                    testing::EndsWith(fmt::format("{:02}:{:02}", panel.SecondsLeft() / 60, panel.SecondsLeft() % 60)));
+        game.Run("tap SlotsWindow/CloseBtn\nwait .5");
+        ASSERT_EQ(SlotsWindow::Find(), nullptr);
+    }
 }
 
 }  // namespace
