@@ -191,8 +191,14 @@ void SlotsWindow::OnGuideFreeSlotsTapped() {
     SetButtonInteractable(false);
     isWatchAds = false;
     ui_SlotsNew->TriggerSlots();
+    GiveBackIfNothingCame();
     ShowGuideView(false);
     GuideManager::EndGuide(GuideStepType::Slots);
+}
+
+void SlotsWindow::GiveBackIfNothingCame() {
+    // No result will end and switch the buttons on again, so the window could not even be closed.
+    if (ui_SlotsNew->isAvalable()) SetButtonInteractable(true);
 }
 
 void SlotsWindow::OnUseDiamondButtonEvent() {
@@ -204,6 +210,7 @@ void SlotsWindow::SpinOnce() {
     SetButtonInteractable(false);
     isWatchAds = false;
     ui_SlotsNew->TriggerSlots();
+    GiveBackIfNothingCame();
 }
 
 void SlotsWindow::AddFreeSpinesButtonEvent() {
@@ -220,7 +227,8 @@ void SlotsWindow::AddFreeSpinesButtonEvent() {
 void SlotsWindow::OnAdvertClosed(bool watched) {
     if (!watched) return SetButtonInteractable(true);
     isWatchAds = true;
-    if (!ui_SlotsNew->OnAdsWatched()) SetButtonInteractable(true);  // The period's batches were taken meanwhile.
+    ui_SlotsNew->OnAdsWatched();  // Nothing, once the period's batches are taken.
+    GiveBackIfNothingCame();
     ChechWatchAdsButtonState();
 }
 

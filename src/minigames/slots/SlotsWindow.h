@@ -65,6 +65,7 @@ private:
 
     void OnUseDiamondButtonEvent();
     void SpinOnce();
+    void GiveBackIfNothingCame();
     void AddFreeSpinesButtonEvent();
     void OnAdvertClosed(bool watched);
     void SlotsEndCallBack(const Value& slotRow);

@@ -248,6 +248,17 @@ TEST_F(SlotsWindowPlay, NothingCanBeSpunOnceTheWindowIsClosing) {
     EXPECT_EQ(Time::Scale(), 1) << "the game goes on";
 }
 
+TEST_F(SlotsWindowPlay, ASpinThatDrawsNothingLeavesTheWindowUsable) {
+    auto& table = GameDataManager::Instance().t_slotsContainer;
+    table.list.clear(), table.map.clear();
+    Open();
+    game.Run("tap SlotsWindow/UseDiamondBtn\nwait .5");
+    EXPECT_TRUE(CanTap("SlotsWindow/CloseBtn"));
+    EXPECT_TRUE(CanTap("SlotsWindow/WatchAdsButton"));
+    game.Run("tap SlotsWindow/CloseBtn\nwait .5");
+    EXPECT_EQ(SlotsWindow::Find(), nullptr);
+}
+
 TEST_F(SlotsWindowPlay, TheJackpotCleanerStaysForAnHourAfterItsDraw) {
     const Rows<t_cleanerBean> locked = BeanManager::Instance().GetLockedCleanerBeans();
     ASSERT_GE(locked.size(), 2u);
