@@ -4,6 +4,7 @@
 
 #include "data/BeanManager.h"
 #include "data/GameData.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/windows/WindowManager.h"
+#include "minigames/slots/SlotsWindow.h"
 #include "minigames/thief/SceneThiefManager.h"
 #include "playtest/Controls.h"
 #include "playtest/State.h"
@@ -27,6 +29,14 @@ constexpr double kReactionSeconds = 0.3;
 constexpr double kPatienceSeconds = 180;
 constexpr double kSecondsBetweenWakeUps = 5;
 constexpr double kDailyBonusSeconds = 1.5;
+constexpr double kSecondsBetweenSlotsVisits = 120;
+constexpr int kDiamondsKeptBack = 60;  // For buildings and decorations.
+
+/// When the player means to go back to the slot machine. Kept for the run, since every `play` seats a new player.
+struct SlotsVisit {
+    double next = 0;  // Real time.
+    bool spunForDiamonds = false, spunForAdvert = false;
+};
 
 /// The buttons that answer a window, best first. Any window's "CloseBtn" comes last.
 struct Answer {
@@ -192,6 +202,7 @@ bool Autoplayer::AnswerPopUp() {
     const std::vector<std::string> open = WindowManager::Instance().OpenedWindowNames();
     for (auto window = open.rbegin(); window != open.rend(); ++window) {
         if (*window == "MainWindow") continue;
+        if (*window == "SlotsWindow" && manner == Manner::Keen && PlaySlots()) return true;
         std::vector<std::string_view> buttons;
         if (const auto* answer = std::ranges::find(kAnswers, *window, &Answer::window); answer != std::end(kAnswers)) {
             if (manner == Manner::Keen) buttons = answer->keen;
@@ -266,8 +277,34 @@ bool Autoplayer::TakeReward() {
     const GameObject* freeDiamonds = FindControl("MainWindow/LimitShopBtnDot");
     return Tap("MainWindow/LevelProgress/Btn") ||
            (manner == Manner::Keen &&
-            (SignIn() || Tap("MainWindow/ADBufferArea/ADBufferBtn") ||
+            (SignIn() || Tap("MainWindow/ADBufferArea/ADBufferBtn") || VisitSlots() ||
              (freeDiamonds && freeDiamonds->IsActiveInHierarchy() && Tap("MainWindow/LimitShopBtn"))));
+}
+
+bool Autoplayer::VisitSlots() {
+    SlotsVisit& visit = Global<SlotsVisit>();
+    if (Now() < visit.next || Account().DiamondCount() < SlotsWindow::SpinPrice() + kDiamondsKeptBack) return false;
+    if (!Tap("MainWindow/SlotsBtn")) return false;
+    visit = {.next = Now() + kSecondsBetweenSlotsVisits};
+    return true;
+}
+
+/// False once it has had its spins, so that the window is closed.
+bool Autoplayer::PlaySlots() {
+    const SlotsWindow* slots = SlotsWindow::Find();
+    if (!slots || slots->IsClosing()) return false;
+    if (!slots->Machine().isAvalable()) return true;  // Watches the reels.
+    SlotsVisit& visit = Global<SlotsVisit>();
+    if (!visit.spunForDiamonds && Account().DiamondCount() >= SlotsWindow::SpinPrice() + kDiamondsKeptBack &&
+        Tap("SlotsWindow/UseDiamondBtn")) {
+        visit.spunForDiamonds = true;
+        return true;
+    }
+    if (!visit.spunForAdvert && Tap("SlotsWindow/WatchAdsButton")) {
+        visit.spunForAdvert = true;
+        return true;
+    }
+    return false;
 }
 
 /// Takes today's daily bonus from the left column, one tap a turn, and folds the column again afterwards.

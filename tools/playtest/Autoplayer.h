@@ -57,6 +57,9 @@ private:
     bool ChooseDecoration();
     bool BuyUpgrade();
     bool TakeReward();
+    /// Now and then, with diamonds to spare, the slot machine: a paid spin and an advert's batch a visit.
+    bool VisitSlots();
+    bool PlaySlots();
     bool SignIn();
     bool TapThief();
     bool WakeSleeper();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/GameData.h"
 #include "data/tables/GameDataManager.h"
 #include "framework/windows/TipWindow.h"
 #include "framework/windows/WindowManager.h"
@@ -79,6 +80,14 @@ void OpenSkinWon(Session&, std::string_view window) {
     if (cleaners.size() > 1) Show(window, {kCleanerSkin, cleaners[1]->m_icon});
 }
 
+/// With diamonds for a few spins.
+void OpenSlots(Session&, std::string_view window) {
+    constexpr int kSampleDiamonds = 100;
+    CommonData& account = GameData::Instance().commonData;
+    account.SetDiamondCount(std::max(account.DiamondCount(), kSampleDiamonds));
+    Show(window);
+}
+
 struct Opener {
     std::string_view window;
     void (*open)(Session&, std::string_view window);
@@ -100,6 +109,7 @@ constexpr Opener kOpeners[] = {
      }},
     {"SkinCollectWindow", OpenSkinWon},
     {"ThiefWindow", [](Session&, std::string_view window) { Show(window, {Callback<bool>{}}); }},
+    {"SlotsWindow", OpenSlots},
     {"TipWindow",
      [](Session&, std::string_view window) {
          Show(window, {}, WindowLayer::Msg);

@@ -112,8 +112,11 @@ TEST(Skins, GetLeavesForTheSlotMachineWithoutWearingAnything) {
     game.Run("tap SkinWindow/CleanerItemList/Item2\nwait .1\ntap SkinWindow/GetBtn\nwait .1");
     game.Run("tap SkinWindow/CleanerItemList/Item4\nwait .1\ntap SkinWindow/GetBtn\nwait .1");
     EXPECT_FALSE(WindowManager::Instance().IsWindowOpen("SkinWindow"));
+    EXPECT_TRUE(WindowManager::Instance().IsWindowOpen("SlotsWindow"));
     EXPECT_EQ(Account().NormalCleanerId(), 1);
-    EXPECT_EQ(EventManager::Instance().ObserverCount(), observers);  // The window and its cells took theirs along.
+    WindowManager::Instance().CloseWindow("SlotsWindow", true);
+    game.Wait(.1);
+    EXPECT_EQ(EventManager::Instance().ObserverCount(), observers);  // The windows and their cells took theirs along.
 }
 
 // Pieces that are complete make a skin won when the grid is built.
