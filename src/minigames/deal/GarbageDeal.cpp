@@ -201,7 +201,7 @@ bool Open(int type, Action onNext) {
     TimerTween::Delay(0, {scene,
                           [type, next] {
                               WindowManager::Instance().ShowWindow(WindowNames::GarbageDealWindow, false,
-                                                                   WindowLayer::Basic, {}, {type, next});
+                                                                   WindowLayer::Hud, {}, {type, next});
                           }})
         .SetUseRealTime(true)
         .Start();
