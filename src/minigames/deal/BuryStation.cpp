@@ -116,8 +116,7 @@ void KQBuriedManItem::OnPhysicsStep() {
 }
 
 void KQBuriedManItem::StopAll() {
-    tween::Kill(_moveAnimation);
-    tween::Kill(turn);
+    tween::KillAll(Owner());
     tween::Kill(fly);
     TimerTween::Cancel(wait);
     _callBack = {};
@@ -248,6 +247,7 @@ KQBuriedManItem& KQBuriedManControl::FetchMan() {
 
 void KQBuriedManControl::Clear() {
     TimerTween::Cancel(carriers);
+    carrying = false;
     for (const auto& man : _OnUseMan) {
         if (!man) continue;
         man->StopAll();
@@ -285,6 +285,7 @@ void KQBuriedManControl::OnAnimationEnded() {
 
 void KQBuriedManControl::StartBurnAnimation() {
     TimerTween::Cancel(carriers);
+    carrying = true;
     carriers = TimerTween::RepeatCount(
                    0.5f, _burnTotalCount,
                    {this,
@@ -300,6 +301,10 @@ void KQBuriedManControl::StartBurnAnimation() {
 }
 
 void KQBuriedManControl::FetchGarbageCallBack(KQGarbageBuriedItem& piece) {
+    if (!carrying) {  // It loaded after the crew was called off.
+        piece.Owner().SetActive(false);
+        return;
+    }
     ++garbageCount;
     KQBuriedManItem& man = FetchMan();
     if (BurnLeftStart) man.Owner().SetLocalPosition(BurnLeftStart->LocalPosition());

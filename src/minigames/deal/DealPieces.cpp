@@ -240,6 +240,7 @@ void KqGarbageBuriedDumping::RestInfo() {
     TimerTween::Cancel(wait);
     if (car && StarPos) car->SetPosition(StarPos->Position());
     Count = 0;
+    running = false;
 }
 
 float KqGarbageBuriedDumping::HorizontalShare() const {
@@ -253,6 +254,7 @@ void KqGarbageBuriedDumping::PostProgress(float value) const {
 
 void KqGarbageBuriedDumping::Begin() {
     if (!car || !StarPos || !DestinationPos) return;
+    running = true;
     const int n = GarbageCount;
     const float d = n * 0.1f + 1.2f;
     tween::Kill(move);
@@ -274,6 +276,10 @@ void KqGarbageBuriedDumping::Drop(int left) {
 }
 
 void KqGarbageBuriedDumping::ThrowGarbage(KQGarbageBuriedItem& item) {
+    if (!running) {  // It loaded after the run was called off.
+        item.Owner().SetActive(false);
+        return;
+    }
     if (KQGarbageControl* pool = Pool()) item.Owner().SetParent(&pool->Owner(), Keep::LocalPose);
     item.Owner().SetActive(true);
     item.StartShowAnimation(mType);
@@ -294,6 +300,7 @@ void KqGarbageBuriedDumping::CountDropped() {
 }
 
 void KqGarbageBuriedDumping::Leave() {
+    running = false;
     EventManager& bus = EventManager::Instance();
     bus.PostNotification(mType == KQGarbageDealType::compress ? NotificationKey::OnGarbageCompressDumpingSuccessKey
                                                               : NotificationKey::OnGarbageBuriedDumpingSuccessKey);
@@ -322,8 +329,10 @@ void KQAnimationExtension::OnAnimationStart(const std::string& name) {
     EventManager::Instance().PostNotification(NotificationKey::OnAnimationEndedKey, name);
     if (name == "GarbageMove" || name == "GarBageFllowCarAni") return;
     StopProgress();
+    // A clip that is switched off before its end event has no more progress to tell.
     const auto post = [this] {
-        if (_ani) PostDealProgress(_ani->NormalizedTime());
+        if (!_ani || !_ani->IsRunning()) return false;
+        PostDealProgress(_ani->NormalizedTime());
         return true;
     };
     post();

@@ -119,6 +119,7 @@ private:
 
     Handle<tween::Tween> move;
     Handle<Timer> wait;
+    bool running = false;
 };
 
 namespace KQBaseCore {

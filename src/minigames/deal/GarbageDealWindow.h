@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/interface/ButtonExtension.h"
 #include "framework/text/Language.h"
 #include "framework/timers/TimerTween.h"
@@ -11,9 +13,6 @@
 #include "minigames/deal/DealWidgets.h"
 
 namespace kerbside {
-
-class Image;
-class Text;
 
 /// Runs one visit of the processing scene: a station from its first step to its last, with the progress bar and the
 /// hand, then a tip and Next. It opens with {station type, Action run on Next}; both may be left out. Closing it puts

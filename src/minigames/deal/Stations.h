@@ -169,6 +169,7 @@ private:
     std::vector<Handle<KQBuriedManItem>> _UnUsedMan, _OnUseMan;
     Handle<Timer> carriers;
     int garbageCount = 0, _burnTotalCount = 10, _burnCallBackCount = 0, _callBackCount = 0;
+    bool carrying = false;
     static inline Handle<KQBuriedManControl> instance;
 };
 
