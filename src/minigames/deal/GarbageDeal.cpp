@@ -171,6 +171,17 @@ namespace GarbageDeal {
 namespace {
 // Far from every city, so that no piece falls among the city's own bodies.
 constexpr Vec3 kScenePlace{0, 0, -4000};
+
+/// The main window, and the labels and bars that float over the city's things.
+void ShowCityDisplay(bool show) {
+    WindowManager& windows = WindowManager::Instance();
+    windows.SendWindowMessage(WindowNames::MainWindow,
+                              show ? MainWindow::kShowAfterPreview : MainWindow::kHideForPreview, {});
+    for (const std::string_view name : {WindowNames::UIProgressWindow, WindowNames::CoinPickedWindow,
+                                        WindowNames::DiamondPickedWindow, WindowNames::UIChooseDiyBuildingWindow}) {
+        if (windows.IsWindowOpen(name)) windows.GetWindow(name)->rootObj->SetActive(show);
+    }
+}
 }  // namespace
 
 bool Open(int type, Action onNext) {
@@ -190,12 +201,10 @@ bool Open(int type, Action onNext) {
         root->SetPosition(kScenePlace);
     }
     // The city's own display steps aside for the visit, and comes back when Next is pressed.
-    WindowManager& windows = WindowManager::Instance();
-    windows.SendWindowMessage(WindowNames::MainWindow, MainWindow::kHideForPreview, {});
+    ShowCityDisplay(false);
     const Action next{scene, [onNext] {
                           if (onNext) onNext();
-                          WindowManager::Instance().SendWindowMessage(WindowNames::MainWindow,
-                                                                      MainWindow::kShowAfterPreview, {});
+                          ShowCityDisplay(true);
                       }};
     // Its stations set themselves up before their first frame; the window opens once they have.
     TimerTween::Delay(0, {scene,
@@ -210,6 +219,7 @@ bool Open(int type, Action onNext) {
 
 void Unload() {
     WindowManager::Instance().CloseWindow(WindowNames::GarbageDealWindow, true);
+    ShowCityDisplay(true);
     if (KQGarbageDealControl* scene = KQGarbageDealControl::Instance()) {
         GameObject* root = &scene->Owner();
         while (root->Parent()) root = root->Parent();
