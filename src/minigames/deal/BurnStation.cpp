@@ -2,6 +2,7 @@
 // the room lights up.
 
 #include <map>
+#include <memory>
 
 #include "engine/animation/Animator.h"
 #include "engine/render/MaterialTweens.h"
@@ -129,19 +130,17 @@ void KQBurnLightCtl::OnCreated() {
 
 void KQBurnLightCtl::ShowLittleLights() {
     TimerTween::Cancel(lightUp);
-    auto next = std::make_shared<size_t>(0);
-    lightUp = TimerTween::Repeat(
-                  0.1f, {this,
-                         [this, next] {
-                             if (*next >= littleLights.size()) {
-                                 EventManager::Instance().PostNotification(NotificationKey::OnGarbageBurningEndedKey);
-                                 return false;
-                             }
-                             if (const auto& light = littleLights[(*next)++]) light->SetActive(true);
-                             return true;
-                         }})
-                  .Start();
-    if (!littleLights.empty()) littleLights.front()->SetActive(true), *next = 1;
+    // Each light comes on and is followed by 0.1 s; after the last of these the room is lit.
+    auto shown = std::make_shared<size_t>(0);
+    const auto next = [this, shown] {
+        if (*shown >= littleLights.size()) {
+            EventManager::Instance().PostNotification(NotificationKey::OnGarbageBurningEndedKey);
+            return false;
+        }
+        if (const auto& light = littleLights[(*shown)++]) light->SetActive(true);
+        return true;
+    };
+    if (next()) lightUp = TimerTween::Repeat(0.1f, {this, next}).Start();
 }
 
 void KQBurnLightCtl::HiddenAllLittleLights() {

@@ -126,6 +126,11 @@ TEST_F(ProcessingScene, EachStationIsPlayedToItsNextButtonByTapsAndHolds) {
         game.Run("tap GarbageDealWindow/NoramlTapBtn");  // While the first step runs, a tap changes nothing.
         WaitForStep(2);
         EXPECT_TRUE(Window()->ui_Hand->Owner().IsActiveSelf());
+        // Only the furnace holds its own button and the fire's part of the bar.
+        const bool furnace = visit.station == 1;
+        EXPECT_EQ(Window()->ui_FireBtnl->Owner().IsActiveSelf(), furnace);
+        EXPECT_EQ(Window()->ui_NoramlTapBtn->Owner().IsActiveSelf(), !furnace);
+        EXPECT_EQ(Window()->ui_Progress->Prgoress3Bg->Owner().IsActiveSelf(), furnace);
         visit.play(*this, game);
         WaitForStep(3, 12);
         EXPECT_FALSE(HeldSound()) << "the held sound is kept once the held step is over";
@@ -158,6 +163,46 @@ TEST_F(ProcessingScene, APoolReusesItsHiddenPiecesAndCopiesAKindWhosePiecesAreAl
     EXPECT_EQ(pool.MadeCount(), 4);
     ASSERT_EQ(got.size(), 4u);
     for (const auto& item : got) EXPECT_EQ(item->Owner().Name().substr(0, 8), "Garbage4");
+}
+
+TEST_F(ProcessingScene, TheAnimationHookPostsItsNamesAndTellsProgressOnlyBetweenAStartAndAnEnd) {
+    Open(2);
+    WaitForStep(2);  // The truck has tipped, and posts no more progress.
+    Animator& press = *Scene().mCompressCtl->ani;
+    press.SetEnabled(true);
+    KQAnimationExtension& hook = *press.Owner().GetComponent<KQAnimationExtension>();
+    std::vector<std::string> names;
+    int values = 0;
+    Object listener;
+    EventManager& bus = EventManager::Instance();
+    bus.AddObserver(NotificationKey::OnAnimationEndedKey, &listener,
+                    [&](const Value& name) { names.push_back(name.AsText()); });
+    bus.AddObserver(NotificationKey::OnGarbageDealStepKey, &listener, [&] { ++values; });
+    const struct {
+        const char* start;
+        bool tells;
+    } starts[] = {{"GarbageMove", false}, {"GarBageFllowCarAni", false}, {"PressDown", true}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.start);
+        values = 0;
+        hook.OnAnimationStart(start.start);
+        game.Run("wait .5");
+        EXPECT_EQ(hook.IsPostingProgress(), start.tells);
+        EXPECT_EQ(values > 5, start.tells) << values;
+    }
+    hook.OnAnimationStart("PressDown");  // A second start replaces the first.
+    hook.OnAnimationEnded("Done");
+    values = 0;
+    game.Run("wait .5");
+    EXPECT_FALSE(hook.IsPostingProgress());
+    EXPECT_EQ(values, 0);
+    EXPECT_THAT(names, testing::ElementsAre("GarbageMove", "GarBageFllowCarAni", "PressDown", "PressDown", "Done"));
+    // A clip switched off before its end has no more progress to tell.
+    hook.OnAnimationStart("PressDown");
+    press.SetEnabled(false);
+    game.Run("wait .2");
+    EXPECT_FALSE(hook.IsPostingProgress());
+    bus.RemoveAllObserver(&listener);
 }
 
 TEST_F(ProcessingScene, ClosingInTheMiddleOfAStepLeavesNothingRunning) {
