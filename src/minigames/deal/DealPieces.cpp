@@ -101,8 +101,8 @@ void KQGarbageBuriedItem::StartShowAnimation(KQGarbageDealType type) {
 
 // The pool
 
-bool KQGarbageControl::CanMake(int kind) {
-    return Resources::HasModel(fmt::format("{}Garbage{}", Path, kind));
+bool KQGarbageControl::CanMake(int kind) const {
+    return Resources::HasModel(fmt::format("{}Garbage{}", folder, kind));
 }
 
 bool KQGarbageControl::FetchGarbageBuriedItem(Callback<KQGarbageBuriedItem&> receiver, int kind) {
@@ -116,7 +116,7 @@ bool KQGarbageControl::FetchGarbageBuriedItem(Callback<KQGarbageBuriedItem&> rec
             CheckItemIsExist(candidate);
             return true;
         }
-        log::Error("garbage piece {}Garbage{} cannot be made", Path, candidate);
+        log::Error("garbage piece {}Garbage{} cannot be made", folder, candidate);
     }
     return false;
 }
@@ -144,7 +144,7 @@ void KQGarbageControl::CheckItemIsExist(int kind) {
 void KQGarbageControl::CreatItem(int kind) {
     ResourceManager* loader = ResourceManager::Instance();
     if (!loader) return log::Error("no loader for the garbage pieces");
-    loader->Load(fmt::format("{}Garbage{}", Path, kind), ResType::Garbage, kind, {},
+    loader->Load(fmt::format("{}Garbage{}", folder, kind), ResType::Garbage, kind, {},
                  {this, &KQGarbageControl::OnItemLoaded});
 }
 
@@ -198,7 +198,9 @@ int KQGarbageControl::MadeCount() const {
     return count;
 }
 
-void KQGarbageControl::Describe(Fields&) {}
+void KQGarbageControl::Describe(Fields& fields) {
+    fields("folder", folder);
+}
 KERBSIDE_COMPONENT(KQGarbageControl);
 
 // The steps

@@ -67,10 +67,12 @@ public:
     /// Every piece made so far.
     int MadeCount() const;
 
+    std::string folder{Path};  // Where the kinds' models lie.
+
     void Describe(Fields& fields) override;
 
 private:
-    static bool CanMake(int kind);
+    bool CanMake(int kind) const;
     void CheckItemIsExist(int kind);
     void CreatItem(int kind);
     void OnItemLoaded(int key, GameObject& copy, const Value& userdata);

@@ -165,6 +165,52 @@ TEST_F(ProcessingScene, APoolReusesItsHiddenPiecesAndCopiesAKindWhosePiecesAreAl
     for (const auto& item : got) EXPECT_EQ(item->Owner().Name().substr(0, 8), "Garbage4");
 }
 
+TEST_F(ProcessingScene, TheBarFillsThePartOfTheCurrentLabelAndThePartOfTheFireOnlyWhileItIsShown) {
+    Open(2);
+    WaitForStep(2);  // The press's label is the current one.
+    KQGarbageDealUIProgress& bar = *Window()->ui_Progress;
+    const auto post = [&](float value) {
+        EventManager::Instance().PostNotification(NotificationKey::OnGarbageDealStepKey, value);
+        game.Run("wait .1");
+    };
+    // The truck's last value is its count of pieces less one, in tenths of a second, over its whole run.
+    EXPECT_FLOAT_EQ(bar.Progress1->FillAmount(), 2.1f / 2.2f);
+    post(.4f);
+    EXPECT_FLOAT_EQ(bar.progress2->FillAmount(), .4f);
+    EXPECT_FLOAT_EQ(bar.Progress1->FillAmount(), 2.1f / 2.2f) << "a finished part moved";
+    EXPECT_FLOAT_EQ(bar.Progress3->FillAmount(), 0) << "the fire's part moved while hidden";
+
+    bar.isHiddenProgress3(false);
+    EXPECT_FLOAT_EQ(bar.Effect->Position().x, bar.EffectLeftPos->Position().x);
+    post(.6f);
+    EXPECT_FLOAT_EQ(bar.Progress3->FillAmount(), .6f);
+    const float left = bar.EffectLeftPos->Position().x, right = bar.EffectRightPos->Position().x;
+    EXPECT_NEAR(bar.Effect->Position().x, left + .6f * (right - left), .01f);
+
+    // A reset fades every label back but the first, and empties the parts.
+    bar.ResetUI();
+    game.Run("wait .6");
+    EXPECT_EQ(bar.CurrentStep(), 0);
+    for (size_t i = 0; i < bar.steps.size(); ++i) {
+        EXPECT_FLOAT_EQ(bar.steps[i]->mBg->Alpha(), i == 0 ? 1 : 0) << i;
+        EXPECT_EQ(bar.steps[i]->mText->GetColor() == Color::FromHex(0xffffff), i != 0) << i;
+    }
+    for (const Image* part : {bar.Progress1.Get(), bar.progress2.Get(), bar.Progress3.Get()})
+        EXPECT_FLOAT_EQ(part->FillAmount(), 0);
+}
+
+TEST_F(ProcessingScene, ATruckWhosePiecesCannotBeMadeTipsNothingAndStillLeaves) {
+    Open(2);
+    WindowManager::Instance().CloseWindow(kWindow);
+    Scene().CompressCache()->folder = "Prefabs/Nowhere/";
+    LogCapture log;
+    Open(2);
+    WaitForStep(2, 6);
+    EXPECT_EQ(Scene().CompressCache()->MadeCount(), 0);
+    EXPECT_TRUE(log.Contains("garbage piece Prefabs/Nowhere/Garbage"));
+    EXPECT_EQ(Scene().mCompressCtl->currentStep(), KQGarbageCompressCtl::CompressStep::CompressDown);
+}
+
 TEST_F(ProcessingScene, TheAnimationHookPostsItsNamesAndTellsProgressOnlyBetweenAStartAndAnEnd) {
     Open(2);
     WaitForStep(2);  // The truck has tipped, and posts no more progress.
