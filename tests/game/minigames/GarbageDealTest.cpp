@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "data/BeanManager.h"
+#include "data/GameData.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/Tween.h"
@@ -197,6 +199,27 @@ TEST_F(ProcessingScene, TheBarFillsThePartOfTheCurrentLabelAndThePartOfTheFireOn
     }
     for (const Image* part : {bar.Progress1.Get(), bar.progress2.Get(), bar.Progress3.Get()})
         EXPECT_FLOAT_EQ(part->FillAmount(), 0);
+}
+
+TEST_F(ProcessingScene, EachStationTakesItsLightAndANightCityTurnsOnTheNightLights) {
+    // No city of the game is at night yet: one is made so for the run.
+    constexpr int kNightCity = 5;
+    auto& night = const_cast<t_cityBean&>(*BeanManager::Instance().GetCityBean(kNightCity));
+    night.m_IsNight = 1;
+    const auto visit = [&](int station) {
+        Open(station);
+        WindowManager::Instance().CloseWindow(kWindow);
+        const KQLightsControl& lights = *Scene().mLightsControl;
+        return std::vector<bool>{lights.DefaultLight->IsActiveSelf(), lights.mBurnLights->Owner().IsActiveSelf(),
+                                 lights.mBurnNightLight->IsActiveSelf(), lights.mCompressNightLight->IsActiveSelf()};
+    };
+    // Day, furnace, furnace at night, press at night.
+    EXPECT_THAT(visit(2), testing::ElementsAre(true, false, false, false));
+    GameData::Instance().commonData.SetCurCityId(kNightCity);
+    EXPECT_THAT(visit(1), testing::ElementsAre(false, true, true, false));
+    EXPECT_THAT(visit(0), testing::ElementsAre(true, false, true, false)) << "the landfill leaves the night lights";
+    EXPECT_THAT(visit(2), testing::ElementsAre(true, false, true, true));
+    night.m_IsNight = 0;
 }
 
 TEST_F(ProcessingScene, ATruckWhosePiecesCannotBeMadeTipsNothingAndStillLeaves) {
