@@ -289,6 +289,7 @@ TEST_F(ProcessingScene, ClosingInTheMiddleOfAStepLeavesNothingRunning) {
     game.Run("wait 2");
     GameCenter::Instance().JumpToGarbageDeal(0);
     game.Run("wait 5");
+    const Running empty = Now();
     for (const auto& visit : visits) {
         SCOPED_TRACE(visit.midway);
         Open(visit.station);
@@ -304,6 +305,11 @@ TEST_F(ProcessingScene, ClosingInTheMiddleOfAStepLeavesNothingRunning) {
         EXPECT_EQ(Now(), before);
         EXPECT_FALSE(HeldSound());
     }
+    // Taken down, the scene leaves nothing at all.
+    GarbageDeal::Unload();
+    game.Run("wait .1");
+    EXPECT_FALSE(KQGarbageDealControl::Instance());
+    EXPECT_EQ(Now(), empty);
 }
 
 TEST_F(ProcessingScene, AStationThatDoesNotExistIsLoggedAndOpensNothing) {
