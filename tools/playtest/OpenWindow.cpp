@@ -92,8 +92,8 @@ constexpr Opener kOpeners[] = {
     {"BuildWindow", OpenBuildingOffer},
     {"CoinPickedWindow", OpenCoinLabel},
     {"CurrencyFlyWindow", OpenCoinFlight},
+    {"GameFinishWindow", [](Session&, std::string_view window) { Show(window); }},  // No screen opens these three.
     {"GarbageDealWindow", nullptr, OpenGarbageDeal},
-    {"GameFinishWindow", [](Session&, std::string_view window) { Show(window); }},  // No screen opens these two.
     {"JumpCityWindow", [](Session&, std::string_view window) { Show(window); }},
     {"LoginWindow", [](Session&, std::string_view window) { Show(window, {}, WindowLayer::SceneChange); }},
     {"NewMapAlertWindow", OpenCityReward},
