@@ -12,6 +12,7 @@
 #include "game/GameCenter.h"
 #include "game/currency/CurrencyFlyWindow.h"
 #include "game/currency/PickedWindows.h"
+#include "minigames/deal/GarbageDeal.h"
 #include "playtest/Command.h"
 #include "sites/build/Demolition.h"
 #include "sites/decoration/UIChooseDiyBuildingWindow.h"
@@ -66,6 +67,13 @@ void OpenChooser(Session& session, std::string_view window) {
                                                 {decoration.name, 1, site()->ButtonPosition(decoration)});
 }
 
+/// Builds the processing scene and opens it on station N, the word after the window's name (0 when there is none).
+void OpenGarbageDeal(Session& session, std::string_view window, const Arguments& arguments) {
+    const int station = arguments.Count() > 1 ? static_cast<int>(arguments.Number(1)) : 0;
+    if (!GarbageDeal::Open(station)) throw Failure(fmt::format("there is no processing station {}", station));
+    session.WaitUntil([&] { return WindowManager::Instance().IsWindowOpen(window); }, 1);
+}
+
 /// Over the map, as a city's reward.
 void OpenCityReward(Session& session, std::string_view window) {
     Show(WindowNames::NewMapWindow);
@@ -91,6 +99,7 @@ void OpenSlots(Session&, std::string_view window) {
 struct Opener {
     std::string_view window;
     void (*open)(Session&, std::string_view window);
+    void (*openWith)(Session&, std::string_view window, const Arguments&) = nullptr;  // For one that takes words.
 };
 
 /// The windows that need more than to be shown on "hud" with no data, in alphabetical order.
@@ -99,7 +108,8 @@ constexpr Opener kOpeners[] = {
     {"BuildWindow", OpenBuildingOffer},
     {"CoinPickedWindow", OpenCoinLabel},
     {"CurrencyFlyWindow", OpenCoinFlight},
-    {"GameFinishWindow", [](Session&, std::string_view window) { Show(window); }},  // No screen opens these two.
+    {"GameFinishWindow", [](Session&, std::string_view window) { Show(window); }},  // No screen opens these three.
+    {"GarbageDealWindow", nullptr, OpenGarbageDeal},
     {"JumpCityWindow", [](Session&, std::string_view window) { Show(window); }},
     {"LoginWindow", [](Session&, std::string_view window) { Show(window, {}, WindowLayer::SceneChange); }},
     {"NewMapAlertWindow", OpenCityReward},
@@ -129,7 +139,7 @@ void Open(Session& session, const Arguments& arguments) {
     session.Step();  // The city opens some of its windows a frame late.
 
     if (const auto* opener = std::ranges::find(kOpeners, window, &Opener::window); opener != std::end(kOpeners)) {
-        opener->open(session, window);
+        opener->openWith ? opener->openWith(session, window, arguments) : opener->open(session, window);
     } else {
         Show(window);
     }
@@ -137,7 +147,7 @@ void Open(Session& session, const Arguments& arguments) {
     session.Step();
 }
 
-[[maybe_unused]] const bool kRegistered = RegisterCommands({{"open WINDOW", Open}});
+[[maybe_unused]] const bool kRegistered = RegisterCommands({{"open WINDOW [N]", Open}});
 
 }  // namespace
 }  // namespace kerbside::playtest
