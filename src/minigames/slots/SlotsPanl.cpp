@@ -1,6 +1,7 @@
 #include "minigames/slots/SlotsPanl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/BeanManager.h"
 #include "data/GameData.h"
@@ -82,40 +83,58 @@ void SlotsItem::Begin() {
 }
 
 void SlotsItem::StartCircleWithCircles(int circle, int stopIndex, float delay) {
-    TimerTween::Cancel(delayTimer);
+    falls.clear();
     _currentIndex = stopIndex;
     _circles = circle;
     _totalIndex = stopIndex + circle * PictureCount();
     index = 0;
     isRound = true;  // Also while it waits, so that nothing else starts meanwhile.
-    if (delay <= 0) return Turn();
-    delayTimer = TimerTween::Delay(delay, {this, &SlotsItem::Turn}).SetUseRealTime(true).Start();
+    turning = false;
+    turnsAt = Time::Now(Clock::Real) + std::max(delay, 0.0f);
+    OnFrame();
+}
+
+void SlotsItem::OnFrame() {
+    if (!isRound) return;
+    const double now = Time::Now(Clock::Real);
+    if (!turning && now >= turnsAt) Turn();
+    if (!turning) return;
+    // Arrivals in the order of their times. A picture sent on starts when the last one should have arrived, not in
+    // the frame that noticed it, so the column keeps its pace whatever the frame rate.
+    const double places = DefatulTime > 0 ? (now - turnsAt) / DefatulTime + 1e-6 : 1e9;
+    for (;;) {
+        const auto next = std::ranges::min_element(falls, {}, &Falling::End);
+        if (next == falls.end() || next->End() > places) break;
+        const Falling arrived = *next;
+        falls.erase(next);
+        if (Image* image = arrived.image.Get()) SetHeight(*image, arrived.to);
+        OnArrived(arrived.image, arrived.End());
+    }
+    for (const Falling& fall : falls) {
+        const double share = fall.places > 0 ? std::clamp((places - fall.start) / fall.places, 0.0, 1.0) : 1.0;
+        if (Image* image = fall.image.Get()) SetHeight(*image, Mix(fall.from, fall.to, static_cast<float>(share)));
+    }
 }
 
 void SlotsItem::Turn() {
+    turning = true;
     // Bottom first again, whatever order the last bounce left: each picture falls as far as it stands above the
     // destination, so the column goes down as one.
     std::ranges::sort(mItems, [](const Handle<Image>& a, const Handle<Image>& b) {
         return (a ? a->Owner().Position().y : 0) < (b ? b->Owner().Position().y : 0);
     });
     for (size_t i = 0; i < mItems.size(); ++i) {
-        if (Image* image = mItems[i].Get()) Fall(*image, mDestination ? mDestination->Position().y : 0, float(i + 1));
+        if (Image* image = mItems[i].Get()) {
+            Fall(*image, mDestination ? mDestination->Position().y : 0, static_cast<int>(i + 1), 0);
+        }
     }
 }
 
-void SlotsItem::Fall(Image& image, float height, float places) {
-    const Handle<Image> falling = &image;
-    TimerTween::Value(image.Owner().Position().y, height, DefatulTime * places,
-                      {this,
-                       [falling](float y) {
-                           if (Image* shown = falling.Get()) SetHeight(*shown, y);
-                       }},
-                      {this, [this, falling] { OnArrived(falling); }})
-        .SetUseRealTime(true)
-        .Start();
+void SlotsItem::Fall(Image& image, float height, int places, int at) {
+    falls.push_back({&image, image.Owner().Position().y, height, at, places});
 }
 
-void SlotsItem::OnArrived(const Handle<Image>& arrived) {
+void SlotsItem::OnArrived(const Handle<Image>& arrived, int at) {
     if (!isRound || isSelfAni) return;
     if (index > _totalIndex + 5) {
         isSelfAni = true;
@@ -136,8 +155,8 @@ void SlotsItem::OnArrived(const Handle<Image>& arrived) {
     // has turns to make, then into its resting place.
     Image* image = arrived.Get();
     if (!image) return;
-    const auto at = std::ranges::find(mItems, arrived);
-    if (at != mItems.end()) mItems.erase(at);
+    const auto found = std::ranges::find(mItems, arrived);
+    if (found != mItems.end()) mItems.erase(found);
     mItems.push_back(arrived);
     image->SetSprite(Picture(index));
     SetHeight(*image, mTopPosition.y);
@@ -145,9 +164,9 @@ void SlotsItem::OnArrived(const Handle<Image>& arrived) {
     const int place = kColumn - 1 - (last - index);  // Its resting place from the bottom, if it is one of the last.
     const int current = index++;
     if (current < _totalIndex - 1 || place < 0 || place >= static_cast<int>(defaultPos.size())) {
-        Fall(*image, mDestination ? mDestination->Position().y : 0, kColumn);
+        Fall(*image, mDestination ? mDestination->Position().y : 0, kColumn, at);
     } else {
-        Fall(*image, defaultPos[place].y, static_cast<float>(last - current));
+        Fall(*image, defaultPos[place].y, last - current, at);
     }
 }
 

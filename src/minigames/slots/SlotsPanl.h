@@ -8,7 +8,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
-#include "framework/timers/TimerTween.h"
 #include "minigames/slots/SlotsParts.h"
 
 namespace kerbside {
@@ -48,10 +47,20 @@ public:
     Handle<GameObject> mDestination;    // A falling picture goes back to the top at its height.
 
 private:
+    /// A picture on its way down. Its times count falls of one place from the start of the turn, so that pictures
+    /// that arrive together are taken in the order in which they were sent.
+    struct Falling {
+        Handle<Image> image;
+        float from, to;
+        int start, places;
+        int End() const { return start + places; }
+    };
+
     void OnStart() override;
+    void OnFrame() override;
     void Turn();
-    void Fall(Image& image, float height, float places);
-    void OnArrived(const Handle<Image>& image);
+    void Fall(Image& image, float height, int places, int at);
+    void OnArrived(const Handle<Image>& image, int at);
     void OnSettleEvent(const std::string& name, const std::string& text);
     int PictureCount() const;
     const Sprite* Picture(int number) const;
@@ -65,7 +74,9 @@ private:
     int _totalIndex = 0;
     int index = 0;
     bool isSelfAni = false;
-    Handle<Timer> delayTimer;
+    double turnsAt = 0;  // Real time.
+    bool turning = false;
+    std::vector<Falling> falls;
 };
 
 /// An earlier form of the slot machine, kept with a small model of its own: the same queue, draw and payouts as the
