@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <deque>
 #include <optional>
@@ -33,7 +34,7 @@ public:
     bool IsRound() const { return isRound; }
 
     /// Pictures sent back to the top in this spin.
-    int Recycled() const { return index; }
+    int Recycled() const { return std::min(index, _totalIndex + 3); }
     /// Whether the bounce at the end of a spin plays.
     bool IsSettling() const { return isSelfAni; }
     /// The picture that the column shows at `place` from the bottom.
