@@ -6,6 +6,7 @@
 
 #include "data/GameData.h"
 #include "data/tables/GameDataManager.h"
+#include "engine/resources/Resources.h"
 #include "framework/windows/TipWindow.h"
 #include "framework/windows/WindowManager.h"
 #include "framework/windows/WindowNames.h"
@@ -13,6 +14,8 @@
 #include "game/currency/CurrencyFlyWindow.h"
 #include "game/currency/PickedWindows.h"
 #include "minigames/deal/GarbageDeal.h"
+#include "minigames/slots/SlotsPanl.h"
+#include "minigames/slots/SlotsWindow.h"
 #include "playtest/Command.h"
 #include "sites/build/Demolition.h"
 #include "sites/decoration/UIChooseDiyBuildingWindow.h"
@@ -96,6 +99,22 @@ void OpenSlots(Session&, std::string_view window) {
     Show(window);
 }
 
+/// The older slot panel, which no screen carries: laid over the slot machine, opened on it and spun once, so that it
+/// can be seen turning and at rest.
+void OpenOlderSlotPanel(Session& session, std::string_view window) {
+    OpenSlots(session, WindowNames::SlotsWindow);
+    session.Step();
+    SlotsWindow* machine = SlotsWindow::Find();
+    GameObject* panel =
+        machine ? Resources::Instantiate("Prefabs/Slots/SlotsPanl", machine->rootObj.operator->()) : nullptr;
+    if (!panel) throw Failure(fmt::format("{} could not be laid over the slot machine", window));
+    session.Step();  // Laid out, so that the reels know where their pictures rest.
+    SlotsPanl& slots = *panel->GetComponent<SlotsPanl>();
+    slots.OnOpen(*machine);
+    if (auto* jackpot = panel->GetComponentInChildren<SlotsRewardImg>()) jackpot->OnSlotsOpen();
+    slots.TriggerSlots();
+}
+
 struct Opener {
     std::string_view window;
     void (*open)(Session&, std::string_view window);
@@ -119,6 +138,7 @@ constexpr Opener kOpeners[] = {
      }},
     {"SkinCollectWindow", OpenSkinWon},
     {"ThiefWindow", [](Session&, std::string_view window) { Show(window, {Callback<bool>{}}); }},
+    {"SlotsPanl", OpenOlderSlotPanel},  // Not a window.
     {"SlotsWindow", OpenSlots},
     {"TipWindow",
      [](Session&, std::string_view window) {
@@ -133,17 +153,19 @@ void Open(Session& session, const Arguments& arguments) {
     constexpr double kLongestLoading = 10;
     const std::string_view window = arguments.Word(0);
     WindowManager& windows = WindowManager::Instance();
-    if (!windows.GetWindowInfo(window)) throw Failure(fmt::format("there is no window {}", window));
+    const auto* opener = std::ranges::find(kOpeners, window, &Opener::window);
+    const bool isWindow = windows.GetWindowInfo(window) != nullptr;
+    if (!isWindow && opener == std::end(kOpeners)) throw Failure(fmt::format("there is no window {}", window));
     if (window != "LoginWindow")
         session.WaitUntil([&] { return !windows.IsWindowOpen("LoginWindow"); }, kLongestLoading);
     session.Step();  // The city opens some of its windows a frame late.
 
-    if (const auto* opener = std::ranges::find(kOpeners, window, &Opener::window); opener != std::end(kOpeners)) {
+    if (opener != std::end(kOpeners)) {
         opener->openWith ? opener->openWith(session, window, arguments) : opener->open(session, window);
     } else {
         Show(window);
     }
-    if (!windows.IsWindowOpen(window)) throw Failure(fmt::format("{} did not open", window));
+    if (isWindow && !windows.IsWindowOpen(window)) throw Failure(fmt::format("{} did not open", window));
     session.Step();
 }
 

@@ -18,6 +18,7 @@
 #include "framework/windows/WindowManager.h"
 #include "game/currency/CityBuildRewardManager.h"
 #include "game/currency/CurrencyFlyWindow.h"
+#include "minigames/slots/SlotsDraw.h"
 
 namespace kerbside {
 namespace {
@@ -38,22 +39,6 @@ int StripIndex(const t_slotsBean& row) {
     const Rows<t_slotsBean>& strip = GameDataManager::Instance().t_slotsContainer.list;
     const auto found = std::ranges::find(strip, &row);
     return found == strip.end() ? 0 : static_cast<int>(found - strip.begin());
-}
-
-/// The first row whose running sum of weights passes a uniform draw below the total; null if none weighs anything.
-template <class Row>
-const Row* WeightedPick(const Rows<Row>& rows, auto weightOf) {
-    int sum = 0;
-    for (const Row* row : rows) sum += std::max(weightOf(*row), 0);
-    const int r = sum > 0 ? RandomExt::GenerateValue(0, sum) : 0;
-    int running = 0;
-    for (const Row* row : rows) {
-        const int weight = weightOf(*row);
-        if (weight <= 0) continue;
-        running += weight;
-        if (running > r) return row;
-    }
-    return nullptr;
 }
 
 /// How long a taken result waits before its reels start: a batch starts at once and then pauses between results,
@@ -99,10 +84,7 @@ bool KQSlotsControl::OnAdsWatched() {
 }
 
 void KQSlotsControl::TriggerSlots() {
-    if (mSlotsCache.size() > kMostQueued) {
-        UtilsLog::LogError("Slots Cahce Data alrealy exzist more than 100!!!");
-        return;
-    }
+    if (!slots::MayQueue(mSlotsCache.size())) return;
     if (std::optional<SlotData> record = FetchCurrentReward()) mSlotsCache.push_back(*record);
     isMoreThanOne = false;
 }
@@ -138,23 +120,16 @@ std::optional<SlotData> KQSlotsControl::FetchCurrentReward() {
 
     Rows<t_slotsBean> pending;
     for (const SlotData& queued : mSlotsCache) pending.push_back(queued.row);
-    const Rows<t_slotsBean> candidates = BeanManager::Instance().GetSlotsBeansWithTemp(pending);
-    if (candidates.empty()) {
-        log::Error("The slot machine has nothing to give");
-        return std::nullopt;
-    }
-    const t_slotsBean* row = WeightedPick(candidates, [](const t_slotsBean& r) { return ToInt(r.m_weight); });
-    if (!row) row = candidates.back();
-
-    SlotData record{row, StripIndex(*row), nullptr};
-    if (record.Type() == RewardItemType::SkinPart) CheckPiecesInfo(record);
+    std::optional<SlotData> record =
+        slots::DrawFrom(BeanManager::Instance().GetSlotsBeansWithTemp(pending), StripIndex);
+    if (record && record->Type() == RewardItemType::SkinPart) CheckPiecesInfo(*record);
     return record;
 }
 
 void KQSlotsControl::CheckPiecesInfo(SlotData& record) {
     BeanManager& beans = BeanManager::Instance();
     const t_boxBean* piece =
-        WeightedPick(beans.GetCanUseInSlotsPieces(), [](const t_boxBean& r) { return r.m_weight; });
+        slots::WeightedPick(beans.GetCanUseInSlotsPieces(), [](const t_boxBean& r) { return r.m_weight; });
     if (!piece) return;
     record.skinInfo = piece;
 
@@ -189,25 +164,13 @@ void KQSlotsControl::StartReels() {
     if (SlotsScreen* screen = Parent()) screen->BeginSlots();
     EventManager::Instance().PostNotification(NotificationKey::OnSlotsBeginKey);
 
-    if (current.Type() == RewardItemType::None) {
-        // A losing spin stops each reel somewhere else.
-        std::vector<int> places;
-        for (int i = 0; i < maxRes; ++i) places.push_back(i);
-        const float delays[] = {0, 0.2f, 0.5f};
-        for (size_t i = 0; i < items.size(); ++i) {
-            int place = 0;
-            if (!places.empty()) {
-                const auto at = places.begin() + RandomExt::GenerateValue(0, static_cast<int>(places.size()));
-                place = *at;
-                places.erase(at);
-            }
-            if (items[i]) items[i]->BeginScroll(animationTime, place, delays[std::min<size_t>(i, 2)]);
-        }
-    } else {
-        const float delays[] = {0, 0.1f, 0.3f};
-        for (size_t i = 0; i < items.size(); ++i) {
-            if (items[i]) items[i]->BeginScroll(animationTime, current.idx, delays[std::min<size_t>(i, 2)]);
-        }
+    // A losing spin stops each reel somewhere else.
+    const bool loses = current.Type() == RewardItemType::None;
+    const std::array<int, 3> stops =
+        loses ? slots::LosingStops(maxRes) : std::array{current.idx, current.idx, current.idx};
+    const auto& starts = loses ? slots::kLosingStarts : slots::kWinningStarts;
+    for (size_t i = 0; i < items.size() && i < starts.size(); ++i) {
+        if (items[i]) items[i]->BeginScroll(animationTime, stops[i], starts[i].delay);
     }
     stage = Stage::Turning;
     DispatchSound(AudioSourceType::sound_lhj_roll);
@@ -242,14 +205,13 @@ void KQSlotsControl::Resolve() {
     case RewardItemType::Gold:
         isWatingSlotsResult = false;
         DispatchSound(AudioSourceType::sound_lhj_gold);
-        PayCurrency(CurrencyFlyWindow::kCoins,
-                    ToInt(static_cast<double>(BeanManager::Instance().CurrentCoinUnit()) * ToInt(record.row->m_value)));
+        slots::PayCurrency(Parent(), mAnimationControl ? &mAnimationControl->Owner() : nullptr, *record.row);
         Finish(record);
         break;
     case RewardItemType::Diamond:
         isWatingSlotsResult = false;
         DispatchSound(AudioSourceType::sound_lhj_dia);
-        PayCurrency(CurrencyFlyWindow::kDiamonds, ToInt(record.row->m_value));
+        slots::PayCurrency(Parent(), mAnimationControl ? &mAnimationControl->Owner() : nullptr, *record.row);
         Finish(record);
         break;
     default:
@@ -257,15 +219,6 @@ void KQSlotsControl::Resolve() {
         DispatchSound(AudioSourceType::sound_lhj_none);
         Finish(record);
     }
-}
-
-void KQSlotsControl::PayCurrency(int currency, int amount) {
-    // Credited when the flight lands.
-    SlotsScreen* screen = Parent();
-    const Vec3 start = screen && mAnimationControl ? screen->RootPositionOf(mAnimationControl->Owner()) : Vec3{0};
-    Payload flight{currency, start, Action{}, amount};
-    if (screen) flight.Add(currency == CurrencyFlyWindow::kCoins ? screen->CoinTarget() : screen->DiamondTarget());
-    WindowManager::Instance().SendWindowMessage(WindowNames::CurrencyFlyWindow, CurrencyFlyWindow::kFly, flight);
 }
 
 void KQSlotsControl::CheckRewardOfSkin() {
@@ -280,22 +233,13 @@ void KQSlotsControl::CheckRewardOfSkin() {
 }
 
 void KQSlotsControl::CheckRewardOfCarSkin() {
-    const t_carBean* truck = BeanManager::Instance().GetCarBean(ToInt(current.row->m_value));
-    if (!truck) {
-        log::Error("The slot machine's truck {} is not in the table", ToInt(current.row->m_value));
-        OnSkinCollectedWindowClose(current);
-        return;
-    }
-    Account().UnlockSkin(truck->m_icon);
+    const t_carBean* truck = slots::UnlockTruck(*current.row);
+    if (!truck) return OnSkinCollectedWindowClose(current);
     ShowCollectedWinodw(truck->m_icon);
 }
 
 void KQSlotsControl::ShowCollectedWinodw(const std::string& name) {
-    const Payload datas{current.Type(), name, Value::Of(current),
-                        Value::Of(SlotCallback{this, &KQSlotsControl::OnSkinCollectedWindowClose})};
-    if (!WindowManager::Instance().ShowWindow(WindowNames::SkinCollectWindow, false, WindowLayer::Hud, {}, datas)) {
-        // Without the pop-up nobody would collect, and the machine would wait for ever.
-        log::Error("The skin-won pop-up did not open");
+    if (!slots::ShowSkinWon(current, name, {this, &KQSlotsControl::OnSkinCollectedWindowClose})) {
         OnSkinCollectedWindowClose(current);
     }
 }

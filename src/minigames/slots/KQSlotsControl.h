@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "minigames/slots/SlotsDraw.h"
 #include "minigames/slots/SlotsParts.h"
 
 namespace kerbside {
@@ -14,7 +15,7 @@ namespace kerbside {
 /// holds the game's time still.
 class KQSlotsControl final : public Component {
 public:
-    static constexpr int kMostQueued = 100;            // A single spin beyond this many waiting is refused.
+    static constexpr int kMostQueued = slots::kMostQueued;
     static constexpr int kAdvertBatchesPerPeriod = 3;  // Within one period of the cool-down.
     static constexpr float kPauseBetweenResults = 0.7f;
 
@@ -71,7 +72,6 @@ private:
     void TakeNext();
     void StartReels();
     void Resolve();
-    void PayCurrency(int currency, int amount);
     void CheckRewardOfSkin();
     void CheckRewardOfCarSkin();
     void ShowCollectedWinodw(const std::string& name);
