@@ -30,7 +30,8 @@ constexpr int kTutorialCityId = 1;
 constexpr Color kDimmed{0.08f, 0.11f, 0.22f, 0.6f};  // Deep ink, so that the street still shows through.
 constexpr Color kClear{0, 0, 0, 0};                  // The tour catches taps without dimming.
 constexpr float kFullViewSeconds = 0.1f, kLookCarSeconds = 2, kNormalViewSeconds = 1.5f;
-constexpr float kPictureMargin = 24;  // Canvas units that a picture keeps from the screen's sides.
+constexpr Vec3 kSleeperBody{0, 0.6f, 0};  // From a cleaner's feet to where a finger finds it.
+constexpr float kPictureMargin = 24;      // Canvas units that a picture keeps from the screen's sides.
 
 MainWindow* Main() {
     return MainWindow::Find();
@@ -253,7 +254,7 @@ void GuideWindow::ShowStep(GuideStepType type) {
         const Camera* camera = GameCenter::Instance().mainCamera.Get();
         if (_sleepingItem && camera) {
             ui_SleepingGuideImg->SetActive(true);
-            const Vec2 place = Canvas::WorldToCanvas(_sleepingItem->obj->Position(), *camera);
+            const Vec2 place = Canvas::WorldToCanvas(_sleepingItem->obj->Position() + kSleeperBody, *camera);
             ui_SleepingGuideImg->SetPosition({place.x, place.y, 0});
             ShowHand({"", ui_SleepingGuideImg->Position(), Vec3{1}});
         }
@@ -366,7 +367,7 @@ void GuideWindow::OnTourTap() {
     }
 }
 
-// The first frame of a single touch on a resting cleaner wakes it and ends the step.
+// The first frame of a single touch on a resting cleaner, or on the one pointed at, wakes it and ends the step.
 void GuideWindow::WakeUpTest() {
     if (!isShown || GuideManager::currentType() != WakeUpSleepingCharacter || Input::TouchCount() != 1) return;
     const Camera* camera = GameCenter::Instance().mainCamera.Get();
@@ -377,10 +378,9 @@ void GuideWindow::WakeUpTest() {
          physics::RaycastAll(ray, physics::kUnlimited, MaskOf(LayerConfig::cleanerRayLayer()))) {
         const GameObject* model = hit.collider->Owner().Parent();
         for (const Owned<Cleaner>& cleaner : cleaners.allCleaner) {
-            if (cleaner->obj != model ||
-                !(cleaner->IsIn(StateType::CleanerRestLine) || cleaner->IsIn(StateType::CleanerRest))) {
-                continue;
-            }
+            // The camera wakes a touched sleeper too, and may have done so first in this frame.
+            const bool resting = cleaner->IsIn(StateType::CleanerRestLine) || cleaner->IsIn(StateType::CleanerRest);
+            if (cleaner->obj != model || !(resting || cleaner.get() == _sleepingItem.Get())) continue;
             ui_GuideWakeUpText->Owner().SetActive(false);
             ui_SleepingGuideImg->SetActive(false);
             const Handle<Cleaner> sleeper = _sleepingItem;

@@ -7,6 +7,8 @@
 #include "framework/text/Language.h"
 #include "playtest/Controls.h"
 #include "playtest/Session.h"
+#include "simulation/cleaner/Cleaner.h"
+#include "simulation/cleaner/CleanerManager.h"
 #include "windows/main/MainWindow.h"
 #include "windows/tutorial/GuideManager.h"
 
@@ -135,6 +137,22 @@ TEST_F(Tutorial, AStepThatCannotBeDoneWhenItComesToShowIsDroppedAndTheGameGoesOn
         ExpectResumed(each.step, each.finished);
     }
     EXPECT_EQ(World().SpeedLv(), 2);  // Bought once.
+}
+
+TEST_F(Tutorial, TheWakeUpStepEndsWithATouchWhereTheHandPoints) {
+    game.Run("open MainWindow");
+    GameData::Instance().commonData.DataSource().CurrentGuideStep.push_back("1");  // No upgrade step on the way.
+    ASSERT_TRUE(
+        game.WaitUntil([] { return GuideManager::currentType() == WakeUpSleepingCharacter && MaskShown(); }, 400));
+    EXPECT_TRUE(IsShown("GuideWindow/SleepingGuideImg"));
+    EXPECT_EQ(Time::Scale(), 0);
+    game.Run("tap GuideWindow/TapArea");  // Away from the sleeper.
+    EXPECT_TRUE(GuideManager::isOnGuide());
+
+    const Cleaner* sleeper = CleanerManager::Instance().GetSleepingCharacter();
+    game.TouchAt(*playtest::WhereTheTutorialPoints());
+    ExpectResumed(WakeUpSleepingCharacter, true);
+    EXPECT_TRUE(game.WaitUntil([&] { return !sleeper->IsIn(StateType::CleanerRest); }, 5));  // It gets up.
 }
 
 TEST_F(Tutorial, TheSlotsStepWaitsForTheSlotMachine) {
