@@ -190,9 +190,11 @@ bool GuideWindow::CanStillBeDone(GuideStepType type) const {
     if (Account().CurCityId() != kTutorialCityId) return false;
     switch (type) {
     case UpGradeSpeedOrEarningOrCleaner: return AnyUpgradeCanBeGuided();
-    case LevelUp:
-        return MainControl("LevelProgress") && MainControl("LevelProgress")->FindDescendant("Btn") &&
-               MainControl("LevelProgress")->FindDescendant("Btn")->IsActiveInHierarchy();
+    case LevelUp: {  // Only while the bar still offers its level-up: once tapped, it has paid.
+        const GameObject* bar = MainControl("LevelProgress");
+        const GameObject* levelUp = bar ? bar->FindDescendant("Btn") : nullptr;
+        return levelUp && levelUp->IsActiveInHierarchy();
+    }
     case Slots: return MainControl("SlotsBtn") != nullptr;
     case FirstLaunchApp: return Main() != nullptr;
     case WakeUpSleepingCharacter: {
