@@ -18,7 +18,9 @@ class MainScreen : public testing::Test {
 protected:
     MainScreen() {
         game.WaitUntil([] { return MainWindow::Find() != nullptr; }, 10);
-        game.Step();
+        game.Run("open MainWindow");  // Which takes the new account's camera tour first.
+        // The tutorial's other steps would pause the city here; the tutorial's own tests look at them.
+        Account().CurrentGuideStep = {"7", "1", "8"};
     }
 
     static MainWindow& Main() { return *MainWindow::Find(); }
@@ -98,6 +100,7 @@ UiMaterial FaceOf(const UpgradeArea& area) {
 
 TEST_F(MainScreen, TheFirstAffordableUpgradeBeginsTheTutorialWhoseTapBuysItAndEndsTheStep) {
     constexpr GuideStepType kStep = GuideStepType::UpGradeSpeedOrEarningOrCleaner;
+    std::erase(Account().CurrentGuideStep, "1");
     Object tutorialWindow;
     GuideManager::OnGuideBegin().Add(&tutorialWindow, [](GuideStepType) {});
     GuideManager::mGuideMaterial() = UiMaterial::Highlight;
