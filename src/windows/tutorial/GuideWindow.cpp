@@ -16,6 +16,7 @@
 #include "simulation/cleaner/CleanerManager.h"
 #include "windows/Shortcuts.h"
 #include "windows/main/MainWindow.h"
+#include "windows/rewards/OfflineRewardsWindow.h"
 
 namespace kerbside {
 
@@ -45,17 +46,19 @@ GameObject* MainControl(std::string_view name) {
     return control && control->IsActiveInHierarchy() ? control : nullptr;
 }
 
-/// A window's control, if the window is open and the control shown.
-GameObject* WindowControl(std::string_view window, std::string_view name) {
-    Window* open =
-        WindowManager::Instance().IsWindowOpen(window) ? WindowManager::Instance().GetWindow(window) : nullptr;
-    GameObject* control = open ? open->rootObj->FindDescendant(name) : nullptr;
-    return control && control->IsActiveInHierarchy() ? control : nullptr;
+/// The open reward pop-up, if any.
+OfflineRewardsWindow* RewardPopUp() {
+    const WindowManager& windows = WindowManager::Instance();
+    if (!windows.IsWindowOpen(WindowNames::OfflineRewardsWindow)) return nullptr;
+    return windows.GetWindow<OfflineRewardsWindow>(WindowNames::OfflineRewardsWindow);
 }
 
-/// The guided tap on a control does what a tap of its own would.
-void Press(GameObject& control) {
-    if (Button* button = control.GetComponentInChildren<Button>()) button->onClick();
+/// The level bar while it offers its level-up: full, and not yet tapped.
+LevelProgressArea* LevelUpOnOffer() {
+    MainWindow* main = Main();
+    LevelProgressArea* bar = main ? main->levelProgressArea.get() : nullptr;
+    if (!bar || !bar->rootObj->IsActiveInHierarchy() || !bar->ui_Btn->IsEnabled() || RewardPopUp()) return nullptr;
+    return bar;
 }
 
 std::array<UpgradeArea*, 3> UpgradeAreas(MainWindow& main) {
@@ -190,18 +193,17 @@ bool GuideWindow::CanStillBeDone(GuideStepType type) const {
     if (Account().CurCityId() != kTutorialCityId) return false;
     switch (type) {
     case UpGradeSpeedOrEarningOrCleaner: return AnyUpgradeCanBeGuided();
-    case LevelUp: {  // Only while the bar still offers its level-up: once tapped, it has paid.
-        const GameObject* bar = MainControl("LevelProgress");
-        const GameObject* levelUp = bar ? bar->FindDescendant("Btn") : nullptr;
-        return levelUp && levelUp->IsActiveInHierarchy();
-    }
-    case Slots: return MainControl("SlotsBtn") != nullptr;
+    case LevelUp:
+        return LevelUpOnOffer() != nullptr;  // Once tapped, the bar has paid or is paying.
+    // The slots step goes on in the slot machine's window; without it the step could not be finished.
+    case Slots: return MainControl("SlotsBtn") && FindWindowClass(WindowNames::SlotsWindow);
     case FirstLaunchApp: return Main() != nullptr;
     case WakeUpSleepingCharacter: {
         const Cleaner* sleeper = CleanerManager::Instance().GetSleepingCharacter();
         return sleeper && IsOnScreen(*sleeper);
     }
-    default: return false;  // Steps that never start here.
+    // The skins step would go on in the skins window, which the game does not have yet; the others never start.
+    default: return false;
     }
 }
 
@@ -317,14 +319,15 @@ void GuideWindow::OnUpgradeTap(Vec2 point) {
     MainWindow::Send(MainWindow::kEndUpgradeGuide);
 }
 
+// The free button stands where the advert button would, and pays the bonus five times over; the pop-up ends the step.
 void GuideWindow::OnLevelUpTap(Vec2 point) {
-    if (GameObject* free = WindowControl(WindowNames::OfflineRewardsWindow, "WatchAdBtn")) {
-        if (GuideManager::OverLap(*free, point)) Press(*free);
+    if (OfflineRewardsWindow* popUp = RewardPopUp()) {
+        if (GuideManager::OverLap(popUp->ui_WatchAdBtn->Owner(), point)) popUp->OnWatchAdButtonEvent();
         return;
     }
-    GameObject* bar = MainControl("LevelProgress");
-    if (!bar || !GuideManager::OverLap(*bar, point)) return;
-    if (GameObject* button = bar->FindDescendant("Btn")) Press(*button);
+    MainWindow* main = Main();
+    if (!main || !GuideManager::OverLap(*main->ui_LevelProgress, point)) return;
+    main->levelProgressArea->OnLevelUpTapped();
     Dispatch(AnalyticsEventID::Guide_LevelUp_Click);
     ui_GuideLevelUpText->Owner().SetActive(false);
 }

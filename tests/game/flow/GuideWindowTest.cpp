@@ -2,9 +2,12 @@
 
 #include "data/BeanManager.h"
 #include "data/GameData.h"
+#include "data/tables/GameDataManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "framework/events/EventManager.h"
 #include "framework/text/Language.h"
+#include "framework/windows/WindowManager.h"
 #include "playtest/Controls.h"
 #include "playtest/Session.h"
 #include "simulation/cleaner/Cleaner.h"
@@ -34,6 +37,10 @@ protected:
         return playtest::ActiveControl("GuideWindow/FirstText").GetComponent<Text>()->GetText();
     }
     static BigCityData& World() { return GameData::Instance().CurrentWorld(); }
+    static std::vector<std::string>& FinishedSteps() {
+        return GameData::Instance().commonData.DataSource().CurrentGuideStep;
+    }
+    static bool PopUpOpen() { return WindowManager::Instance().IsWindowOpen("OfflineRewardsWindow"); }
     /// Enough for the speed upgrade and for no other.
     static void AffordSpeed() {
         World().SetCoinCount(BeanManager::Instance().GetCityLevelBean(1, World().SpeedLv())->m_speed);
@@ -122,7 +129,11 @@ TEST_F(Tutorial, AStepThatCannotBeDoneWhenItComesToShowIsDroppedAndTheGameGoesOn
          false},
         {"no cleaner is asleep", WakeUpSleepingCharacter,
          [](playtest::Session&) { GuideManager::BeginGuide(WakeUpSleepingCharacter); }, false},
-        {"there is no level bar", LevelUp, [](playtest::Session&) { GuideManager::BeginGuide(LevelUp); }, false},
+        {"the level bar is still filling", LevelUp, [](playtest::Session&) { GuideManager::BeginGuide(LevelUp); },
+         false},
+        {"the slot machine is not there", Slots, [](playtest::Session&) { GuideManager::BeginGuide(Slots); }, false},
+        {"the skins window is not there", OpenSkinWindow,
+         [](playtest::Session&) { GuideManager::BeginGuide(OpenSkinWindow); }, false},
         {"it ended before it showed", LevelUp,
          [](playtest::Session&) {
              GuideManager::BeginGuide(LevelUp);
@@ -141,7 +152,7 @@ TEST_F(Tutorial, AStepThatCannotBeDoneWhenItComesToShowIsDroppedAndTheGameGoesOn
 
 TEST_F(Tutorial, TheWakeUpStepEndsWithATouchWhereTheHandPoints) {
     game.Run("open MainWindow");
-    GameData::Instance().commonData.DataSource().CurrentGuideStep.push_back("1");  // No upgrade step on the way.
+    FinishedSteps().insert(FinishedSteps().end(), {"1", "2"});  // No upgrade or level-up step on the way.
     ASSERT_TRUE(
         game.WaitUntil([] { return GuideManager::currentType() == WakeUpSleepingCharacter && MaskShown(); }, 400));
     EXPECT_TRUE(IsShown("GuideWindow/SleepingGuideImg"));
@@ -153,6 +164,47 @@ TEST_F(Tutorial, TheWakeUpStepEndsWithATouchWhereTheHandPoints) {
     game.TouchAt(*playtest::WhereTheTutorialPoints());
     ExpectResumed(WakeUpSleepingCharacter, true);
     EXPECT_TRUE(game.WaitUntil([&] { return !sleeper->IsIn(StateType::CleanerRest); }, 5));  // It gets up.
+}
+
+// A player who taps the full bar before the step shows takes the level-up as ever, and the step, which could only pay
+// a second time, is dropped. The next full bar brings it back: a tap on the bar, then one on the pop-up's free button,
+// pay the bonus five times over, once.
+TEST_F(Tutorial, TheLevelUpStepPaysOnceThroughTheBarAndThePopUpsFreeButton) {
+    game.Run("open MainWindow");
+    FinishedSteps().insert(FinishedSteps().end(), {"1", "8"});       // No other step on the way.
+    GameData::Instance().commonData.DataSource().OnCurrentQuestId =  // Nor any quest reward.
+        static_cast<int>(GameDataManager::Instance().t_questContainer.getList().size()) + 1;
+    Object counter;
+    int coinsPaid = 0;
+    EventManager::Instance().AddObserver(NotificationKey::OnGetCoinAnimationEnd, &counter,
+                                         [&](const Value& v) { coinsPaid += v.As<CurrencyArrived>().amount; });
+    const int bonus = BeanManager::Instance().GetCurrentLimitRewardBean()->m_bonus;
+    const int level = GameData::Instance().commonData.CurrentLevel();
+
+    ASSERT_TRUE(game.WaitUntil([] { return GuideManager::currentType() == LevelUp; }, 60));
+    game.Run("tap MainWindow/LevelProgress/Btn");  // Before the step shows.
+    ASSERT_TRUE(PopUpOpen());
+    game.Run("wait 2\ntap OfflineRewardsWindow/CloseBtn\nwait 3");
+    ExpectResumed(LevelUp, false);
+    EXPECT_EQ(coinsPaid, bonus);
+    EXPECT_EQ(GameData::Instance().commonData.CurrentLevel(), level + 1);
+
+    coinsPaid = 0;
+    ASSERT_TRUE(game.WaitUntil([] { return GuideManager::currentType() == LevelUp && MaskShown(); }, 80));
+    EXPECT_EQ(Time::Scale(), 0);
+    game.Run("tap GuideWindow/TapArea");  // Away from the bar.
+    EXPECT_FALSE(PopUpOpen());
+    game.TouchAt(*playtest::WhereTheTutorialPoints());
+    ASSERT_TRUE(PopUpOpen());
+    EXPECT_TRUE(IsShown("OfflineRewardsWindow/GuideBtn"));
+    EXPECT_FALSE(IsShown("OfflineRewardsWindow/WatchAdBtn"));
+    EXPECT_TRUE(GuideManager::isOnGuide());
+    game.TouchAt(*playtest::WhereTheTutorialPoints());
+    game.Wait(3);
+    EXPECT_FALSE(PopUpOpen());
+    ExpectResumed(LevelUp, true);
+    EXPECT_EQ(coinsPaid, bonus * 5);
+    EXPECT_EQ(GameData::Instance().commonData.CurrentLevel(), level + 2);
 }
 
 TEST_F(Tutorial, TheSlotsStepWaitsForTheSlotMachine) {
