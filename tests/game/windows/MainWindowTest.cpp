@@ -18,9 +18,7 @@ class MainScreen : public testing::Test {
 protected:
     MainScreen() {
         game.WaitUntil([] { return MainWindow::Find() != nullptr; }, 10);
-        game.Run("open MainWindow");  // Which takes the new account's camera tour first.
-        // The tutorial's other steps would pause the city here; the tutorial's own tests look at them.
-        Account().CurrentGuideStep = {"7", "1", "8"};
+        game.Run("open MainWindow");
     }
 
     static MainWindow& Main() { return *MainWindow::Find(); }
@@ -32,7 +30,8 @@ protected:
     }
     static bool IsShown(std::string_view path) { return playtest::FindControl(path)->IsActiveInHierarchy(); }
 
-    playtest::Session game;
+    // The tutorial's steps would pause the city; the tutorial's own tests look at them.
+    playtest::Session game{{.tutorialDone = true}};
 };
 
 struct Upgrade {
