@@ -33,6 +33,7 @@ constexpr Color kClear{0, 0, 0, 0};                  // The tour catches taps wi
 constexpr float kFullViewSeconds = 0.1f, kLookCarSeconds = 2, kNormalViewSeconds = 1.5f;
 constexpr Vec3 kSleeperBody{0, 0.6f, 0};  // From a cleaner's feet to where a finger finds it.
 constexpr float kPictureMargin = 24;      // Canvas units that a picture keeps from the screen's sides.
+constexpr Vec3 kFromBelow{1, -1, 1};      // The hand reaches in from above unless turned so.
 
 MainWindow* Main() {
     return MainWindow::Find();
@@ -230,7 +231,8 @@ void GuideWindow::ShowStep(GuideStepType type) {
     }
     case LevelUp:
         MainWindow::Send(MainWindow::kPointGuide, {static_cast<int>(type)});
-        if (GameObject* bar = MainControl("LevelProgress")) ShowHand({"", bar->Position(), Vec3{1}});
+        // The bar is at the top edge, so the hand reaches up to it from below, where it is seen whole.
+        if (GameObject* bar = MainControl("LevelProgress")) ShowHand({"", bar->Position(), kFromBelow});
         Dispatch(AnalyticsEventID::Guide_LevelUp_Show);
         ShowOnlyPicture(&*ui_GuideLevelUpText);
         ui_GuideLevelUpText->Owner().SetPosition(ui_LevelUpGuidePos->Position());
