@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
 #include "framework/base/UtilsLog.h"
+#include "framework/windows/Window.h"
 #include "windows/main/MainWindow.h"
 
 namespace kerbside {
@@ -62,7 +63,9 @@ bool GuideManager::IsFinished(GuideStepType type) {
     return std::ranges::count(FinishedSteps(), SavedName(type)) > 0;
 }
 
+// The slots step goes on in the slot machine's window, so it waits for that window to be part of the game.
 bool GuideManager::CanShowGuide(GuideStepType type) {
+    if (type == GuideStepType::Slots && !FindWindowClass(WindowNames::SlotsWindow)) return false;
     return kOpenGuide && std::ranges::count(kStepsSwitchedOff, type) == 0 &&
            GameData::Instance().commonData.CurCityId() == kTutorialCityId && !IsFinished(type);
 }

@@ -77,7 +77,7 @@ protected:
     static CommonData& Account() { return GameData::Instance().commonData; }
     static int Coins() { return GameData::Instance().CurrentWorld().CoinCount(); }
 
-    playtest::Session game;
+    playtest::Session game{{.tutorialDone = true}};
     Object listener;
     std::vector<std::string> events;
 };
