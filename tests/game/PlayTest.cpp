@@ -25,9 +25,9 @@ TEST(Play, AFreshStartFinishesTheFirstTwoCitiesByTouches) {
     EXPECT_GT(state["speedLv"], 1);
     EXPECT_GT(state["earningLv"], 1);
     EXPECT_GT(state["diamonds"], 0) << "the city's reward";
-    using enum GuideStepType;  // The slots step waits for the slot machine.
+    using enum GuideStepType;
     for (const GuideStepType step :
-         {FirstLaunchApp, UpGradeSpeedOrEarningOrCleaner, LevelUp, WakeUpSleepingCharacter}) {
+         {FirstLaunchApp, UpGradeSpeedOrEarningOrCleaner, LevelUp, Slots, WakeUpSleepingCharacter}) {
         EXPECT_TRUE(GuideManager::IsFinished(step)) << "tutorial step " << static_cast<int>(step);
     }
     for (const std::string& error : log.errors) {
@@ -36,7 +36,7 @@ TEST(Play, AFreshStartFinishesTheFirstTwoCitiesByTouches) {
 }
 
 TEST(Play, AQuitAndAStartBringBackTheBalancesTheLevelsAndTheRoad) {
-    playtest::Session game;
+    playtest::Session game{{.tutorialDone = true}};
     game.Run("play 70");
     const nlohmann::json before = StateOf(game);
     ASSERT_GT(before["collected"], 0);

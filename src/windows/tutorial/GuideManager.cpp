@@ -63,9 +63,7 @@ bool GuideManager::IsFinished(GuideStepType type) {
     return std::ranges::count(FinishedSteps(), SavedName(type)) > 0;
 }
 
-// The slots step goes on in the slot machine's window, so it waits for that window to be part of the game.
 bool GuideManager::CanShowGuide(GuideStepType type) {
-    if (type == GuideStepType::Slots && !FindWindowClass(WindowNames::SlotsWindow)) return false;
     return kOpenGuide && std::ranges::count(kStepsSwitchedOff, type) == 0 &&
            GameData::Instance().commonData.CurCityId() == kTutorialCityId && !IsFinished(type);
 }

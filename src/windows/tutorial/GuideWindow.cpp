@@ -12,6 +12,7 @@
 #include "framework/text/Language.h"
 #include "framework/util/PhysicsExt.h"
 #include "game/GameCenter.h"
+#include "minigames/slots/SlotsWindow.h"
 #include "simulation/cleaner/Cleaner.h"
 #include "simulation/cleaner/CleanerManager.h"
 #include "windows/Shortcuts.h"
@@ -194,16 +195,14 @@ bool GuideWindow::CanStillBeDone(GuideStepType type) const {
     if (Account().CurCityId() != kTutorialCityId) return false;
     switch (type) {
     case UpGradeSpeedOrEarningOrCleaner: return AnyUpgradeCanBeGuided();
-    case LevelUp:
-        return LevelUpOnOffer() != nullptr;  // Once tapped, the bar has paid or is paying.
-    // The slots step goes on in the slot machine's window; without it the step could not be finished.
-    case Slots: return MainControl("SlotsBtn") && FindWindowClass(WindowNames::SlotsWindow);
+    case LevelUp: return LevelUpOnOffer() != nullptr;  // Once tapped, the bar has paid or is paying.
+    case Slots: return MainControl("SlotsBtn") != nullptr;
     case FirstLaunchApp: return Main() != nullptr;
     case WakeUpSleepingCharacter: {
         const Cleaner* sleeper = CleanerManager::Instance().GetSleepingCharacter();
         return sleeper && IsOnScreen(*sleeper);
     }
-    // The skins step would go on in the skins window, which the game does not have yet; the others never start.
+    // The skins step and the others are never offered; begun all the same, they are dropped.
     default: return false;
     }
 }
@@ -334,11 +333,16 @@ void GuideWindow::OnLevelUpTap(Vec2 point) {
     ui_GuideLevelUpText->Owner().SetActive(false);
 }
 
-// The slot machine's own free spin is joined up with the slot machine; until then the step does not begin.
+// The step goes on in the slot machine, where the hand points at its spin button once the window has slid in.
 void GuideWindow::OnSlotsTap(Vec2 point) {
+    if (WindowManager::Instance().IsWindowOpen(WindowNames::SlotsWindow)) {
+        SlotsWindow* slots = SlotsWindow::Find();
+        if (!slots || slots->IsClosing() || !slots->Machine().isAvalable()) return;
+        if (GuideManager::OverLap(slots->ui_UseDiamondBtn->Owner(), point)) slots->OnGuideFreeSlotsTapped();
+        return;
+    }
     MainWindow* main = Main();
-    if (!main || WindowManager::Instance().IsWindowOpen(WindowNames::SlotsWindow)) return;
-    if (!GuideManager::OverLap(main->ui_SlotsBtn->Owner(), point)) return;
+    if (!main || !GuideManager::OverLap(main->ui_SlotsBtn->Owner(), point)) return;
     main->OnSlotsButtonGuideTap();
     ui_GuideSlotsText->Owner().SetActive(false);
     Dispatch(AnalyticsEventID::Guide_Slots_Click);

@@ -67,7 +67,8 @@ TEST_F(Guide, OnlyTheFirstCityOffersStepsAndOnlyThoseThatCanBeDoneThere) {
         {UpGradeSpeedOrEarningOrCleaner, 6, false},
         {OpenSkinWindow, 1, false},
         {TapScreenToSpeedUp, 1, false},
-        {Slots, 1, false},  // Until the slot machine's window is part of the game.
+        {Slots, 1, true},
+        {Slots, 3, false},
     };
     for (const auto& each : cases) {
         GameData::Instance().commonData.DataSource().CurCityId = each.city;

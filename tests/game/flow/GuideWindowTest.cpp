@@ -8,8 +8,10 @@
 #include "framework/events/EventManager.h"
 #include "framework/text/Language.h"
 #include "framework/windows/WindowManager.h"
+#include "minigames/slots/SlotsWindow.h"
 #include "playtest/Controls.h"
 #include "playtest/Session.h"
+#include "services/RemoteConfig.h"
 #include "simulation/cleaner/Cleaner.h"
 #include "simulation/cleaner/CleanerManager.h"
 #include "windows/main/MainWindow.h"
@@ -131,8 +133,15 @@ TEST_F(Tutorial, AStepThatCannotBeDoneWhenItComesToShowIsDroppedAndTheGameGoesOn
          [](playtest::Session&) { GuideManager::BeginGuide(WakeUpSleepingCharacter); }, false},
         {"the level bar is still filling", LevelUp, [](playtest::Session&) { GuideManager::BeginGuide(LevelUp); },
          false},
-        {"the slot machine is not there", Slots, [](playtest::Session&) { GuideManager::BeginGuide(Slots); }, false},
-        {"the skins window is not there", OpenSkinWindow,
+        {"the slots button is not shown", Slots,
+         [](playtest::Session& game) {
+             GameData::Instance().commonData.SetDiamondCount(0);  // Not yet unlocked by an affordable spin.
+             GameData::Instance().commonData.SetIsUnlockMainWindowSlots(0);
+             game.Step();
+             GuideManager::BeginGuide(Slots);
+         },
+         false},
+        {"the skins step is never offered", OpenSkinWindow,
          [](playtest::Session&) { GuideManager::BeginGuide(OpenSkinWindow); }, false},
         {"it ended before it showed", LevelUp,
          [](playtest::Session&) {
@@ -207,8 +216,34 @@ TEST_F(Tutorial, TheLevelUpStepPaysOnceThroughTheBarAndThePopUpsFreeButton) {
     EXPECT_EQ(GameData::Instance().commonData.CurrentLevel(), level + 2);
 }
 
-TEST_F(Tutorial, TheSlotsStepWaitsForTheSlotMachine) {
-    EXPECT_FALSE(GuideManager::CanShowGuide(Slots));
+// The first affordable spin unlocks the slots button and begins the step: a tap on the button opens the machine, and
+// a tap on its spin button, where the hand has moved, spins once for free and ends the step; the prize is paid.
+TEST_F(Tutorial, TheSlotsStepIsDoneByTouchesThroughTheMachinesFreeSpin) {
+    game.Run("open MainWindow");
+    FinishedSteps().insert(FinishedSteps().end(), {"1", "2", "8"});  // No other step on the way.
+    Object listener;
+    int prizes = 0;
+    EventManager::Instance().AddObserver(NotificationKey::OnSlotsEndedKey, &listener, [&](const Value&) { ++prizes; });
+    const int price = RemoteConfigUtil::GetInt(RemoteConfig::SlotsUseDiamond);
+    GameData::Instance().commonData.SetDiamondCount(price);
+
+    ASSERT_TRUE(game.WaitUntil([] { return GuideManager::currentType() == Slots && MaskShown(); }, 5));
+    EXPECT_TRUE(IsShown("MainWindow/SlotsBtn"));
+    EXPECT_EQ(Time::Scale(), 0);
+    game.Run("tap GuideWindow/TapArea");  // Away from the button.
+    EXPECT_FALSE(WindowManager::Instance().IsWindowOpen(WindowNames::SlotsWindow));
+    game.TouchAt(*playtest::WhereTheTutorialPoints());
+    ASSERT_TRUE(WindowManager::Instance().IsWindowOpen(WindowNames::SlotsWindow));
+    game.Wait(0.5);  // The window slides in, and the hand goes over to the spin button.
+    EXPECT_TRUE(GuideManager::isOnGuide());
+    game.TouchAt(*playtest::WhereTheTutorialPoints());
+    EXPECT_TRUE(GuideManager::IsFinished(Slots));
+    EXPECT_FALSE(GuideManager::isOnGuide());
+    EXPECT_FALSE(MaskShown());
+    ASSERT_TRUE(game.WaitUntil([] { return SlotsWindow::Find()->Machine().isAvalable(); }, 30));
+    EXPECT_EQ(prizes, 1);
+    EXPECT_GE(GameData::Instance().commonData.DiamondCount(), price);  // The spin was free.
+    EventManager::Instance().RemoveAllObserver(&listener);
 }
 
 }  // namespace

@@ -230,7 +230,7 @@ TEST_F(Shop, AnUnreadableClaimTimeWaitsOneDayFromTheFirstLook) {
 TEST(ShopPlay, OnlyTheKeenPlayerTakesTheFreeDiamonds) {
     for (const auto& [script, claims] : {std::pair{"play 20", true}, std::pair{"play 20 frugal", false}}) {
         SCOPED_TRACE(script);
-        playtest::Session game;
+        playtest::Session game({.tutorialDone = true});
         game.Run(script);
         EXPECT_EQ(!GameData::Instance().commonData.LastGetFreeDiamondTime().empty(), claims);
         EXPECT_EQ(ShopWindow::Find(), nullptr) << "it closes the shop again";
