@@ -43,7 +43,7 @@ bool Stands(std::string_view site) {
 // By touches alone through two worlds: the cleaners' bunkhouse of city 3 and the filling station of city 5 are knocked
 // clear, bought and kept.
 TEST(BuyPlay, TheBunkhouseAndTheFillingStationKeepPayingAfterARestart) {
-    playtest::Session game;
+    playtest::Session game{{.tutorialDone = true}};
     game.Run("play cities 4");
     ASSERT_TRUE(Owns("millbrook_farm_shop") && Owns("oakridge_bunkhouse") && Owns("kingsbridge_savings_bank"));
     ASSERT_FALSE(Owns(kSpeedSite));

@@ -3,6 +3,7 @@
 
 #include "playtest/Session.h"
 #include "support/LogCapture.h"
+#include "windows/tutorial/GuideManager.h"
 
 namespace kerbside {
 namespace {
@@ -11,8 +12,8 @@ nlohmann::json StateOf(playtest::Session& game) {
     return nlohmann::json::parse(game.Run("state"));
 }
 
-// A new player, played by touches alone: the first two cities are cleaned, their sites rebuilt and decorated, upgrades
-// bought, and the third city begun.
+// A new player, played by touches alone: the tutorial is followed, the first two cities are cleaned, their sites
+// rebuilt and decorated, upgrades bought, and the third city begun.
 TEST(Play, AFreshStartFinishesTheFirstTwoCitiesByTouches) {
     LogCapture log;
     playtest::Session game;
@@ -24,13 +25,18 @@ TEST(Play, AFreshStartFinishesTheFirstTwoCitiesByTouches) {
     EXPECT_GT(state["speedLv"], 1);
     EXPECT_GT(state["earningLv"], 1);
     EXPECT_GT(state["diamonds"], 0) << "the city's reward";
+    using enum GuideStepType;
+    for (const GuideStepType step :
+         {FirstLaunchApp, UpGradeSpeedOrEarningOrCleaner, LevelUp, Slots, WakeUpSleepingCharacter}) {
+        EXPECT_TRUE(GuideManager::IsFinished(step)) << "tutorial step " << static_cast<int>(step);
+    }
     for (const std::string& error : log.errors) {
         EXPECT_EQ(error.find("not exist in state"), std::string::npos) << "a refused transition: " << error;
     }
 }
 
 TEST(Play, AQuitAndAStartBringBackTheBalancesTheLevelsAndTheRoad) {
-    playtest::Session game;
+    playtest::Session game{{.tutorialDone = true}};
     game.Run("play 70");
     const nlohmann::json before = StateOf(game);
     ASSERT_GT(before["collected"], 0);

@@ -21,6 +21,7 @@
 #include "sites/build/BuildDemolitionWindow.h"
 #include "sites/decoration/UIChooseDiyBuildingWindow.h"
 #include "windows/tutorial/GuideManager.h"
+#include "windows/tutorial/GuideWindow.h"
 
 namespace kerbside::playtest {
 namespace {
@@ -170,30 +171,24 @@ double Autoplayer::SecondsInCity() const {
     return Now() - cityStart;
 }
 
+// The tutorial's tap area lies over everything, so every step is done by a touch where its hand points, through the
+// lit control; the camera tour has no hand and takes a touch anywhere once its text has been read. A step that waits
+// for a pop-up to close is left until it shows.
 bool Autoplayer::FollowTutorial() {
-    const GameObject* mask = FindControl("GuideWindow/UIMask");
-    if (!mask || !mask->IsActiveInHierarchy()) return false;
-
-    // The tutorial's own tap area lies over everything, so the finger goes where the hand points.
-    const auto touch = [this](std::string_view inPopUp, std::string_view onMainScreen) {
-        const GameObject* control = FindControl(inPopUp);
-        if (!control) control = FindControl(onMainScreen);
-        if (control) session.TouchAt(CentreOf(*control));
-    };
+    std::optional<Vec2> point = WhereTheTutorialPoints();
+    if (!point && GuideManager::isOnGuide()) {  // The game has paused for a step, which shows in a moment.
+        session.Wait(GuideWindow::kShowTick);
+        point = WhereTheTutorialPoints();
+    }
+    if (!point) return false;
     switch (GuideManager::currentType()) {
+    case GuideStepType::FirstLaunchApp: session.Wait(1); break;
     case GuideStepType::UpGradeSpeedOrEarningOrCleaner:
-        if (const Upgrade* upgrade = CheapestUpgrade()) touch(upgrade->button, upgrade->button);
         pace.firstUpgrade = pace.firstUpgrade.value_or(SecondsInCity());
         break;
-    case GuideStepType::LevelUp: touch("OfflineRewardsWindow/GuideBtn", "MainWindow/LevelProgress"); break;
-    case GuideStepType::Slots: touch("SlotsWindow/UseDiamondBtn", "MainWindow/SlotsBtn"); break;
-    case GuideStepType::WakeUpSleepingCharacter:
-        if (const auto sleeper = SleeperOnScreen()) session.TouchAt(*sleeper);
-        break;
-    default:
-        session.Wait(1);  // To read the text.
-        session.TouchAt(CentreOf(*mask));
+    default: break;
     }
+    session.TouchAt(*point);
     NoteChoice();
     return true;
 }

@@ -86,4 +86,11 @@ Vec2 CentreOf(const GameObject& control) {
     return Canvas::CanvasToScreen(rectangle ? rectangle->WorldCentre() : control.Position());
 }
 
+std::optional<Vec2> WhereTheTutorialPoints() {
+    const GameObject* mask = FindControl("GuideWindow/UIMask");
+    if (!mask || !mask->IsActiveInHierarchy()) return std::nullopt;
+    const GameObject* hand = FindControl("GuideWindow/AnimationBg");
+    return hand && hand->IsActiveInHierarchy() ? Canvas::CanvasToScreen(hand->Position()) : CentreOf(*mask);
+}
+
 }  // namespace kerbside::playtest

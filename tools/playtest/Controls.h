@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/scene/GameObject.h"
@@ -15,5 +16,7 @@ GameObject& ActiveControl(std::string_view path);
 Vec2 CentreOf(const GameObject& control);
 /// Whether it is a button that a finger at its centre would reach, and that would answer.
 bool CanBeTapped(const GameObject& control);
+/// While a tutorial step shows, the screen point to tap: where its hand points, or the middle when it has no hand.
+std::optional<Vec2> WhereTheTutorialPoints();
 
 }  // namespace kerbside::playtest

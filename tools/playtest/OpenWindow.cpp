@@ -6,6 +6,7 @@
 
 #include "data/GameData.h"
 #include "data/tables/GameDataManager.h"
+#include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "framework/windows/TipWindow.h"
 #include "framework/windows/WindowManager.h"
@@ -17,11 +18,13 @@
 #include "minigames/slots/SlotsPanl.h"
 #include "minigames/slots/SlotsWindow.h"
 #include "playtest/Command.h"
+#include "playtest/Controls.h"
 #include "sites/build/Demolition.h"
 #include "sites/decoration/UIChooseDiyBuildingWindow.h"
 #include "sites/repair/PlayerFixState.h"
 #include "sites/truck/Player.h"
 #include "windows/rewards/OffLineRewardType.h"
+#include "windows/tutorial/GuideManager.h"
 
 namespace kerbside::playtest {
 namespace {
@@ -63,7 +66,12 @@ void OpenChooser(Session& session, std::string_view window) {
         const Player* truck = GameCenter::Instance().player.Get();
         return truck && truck->CurrentFixState() ? truck->CurrentFixState()->fixDecoration.Get() : nullptr;
     };
-    if (session.WaitUntil(site, kLongestDrive)) session.Wait(kCameraSeconds);
+    // The tutorial's steps pause the game on the way: each is done where its hand points.
+    const auto arrived = [&] {
+        if (const auto point = WhereTheTutorialPoints()) session.TouchAt(*point);
+        return site() != nullptr;
+    };
+    if (session.WaitUntil(arrived, kLongestDrive)) session.Wait(kCameraSeconds);
     if (!site() || site()->listDecorationData.empty()) throw Failure("the truck reached no site with decorations");
     const auto& decoration = site()->listDecorationData.front();
     WindowManager::Instance().SendWindowMessage(window, UIChooseDiyBuildingWindow::kOpenFan,
@@ -149,6 +157,17 @@ constexpr Opener kOpeners[] = {
     {"UpdateWindow", [](Session&, std::string_view window) { Show(window, {"2.0.0"}); }},
 };
 
+/// A new account's first city begins with a camera tour, whose tap area covers the screen: it is tapped through first.
+void TakeTheTour(Session& session) {
+    constexpr double kLongestTour = 20, kTapEvery = 0.5;
+    for (const double end = Time::Now(Clock::Real) + kLongestTour;
+         GuideManager::currentType() == GuideStepType::FirstLaunchApp;) {
+        if (Time::Now(Clock::Real) > end) throw Failure("the tutorial's tour did not end");
+        session.Wait(kTapEvery);
+        if (const auto point = WhereTheTutorialPoints()) session.TouchAt(*point);
+    }
+}
+
 void Open(Session& session, const Arguments& arguments) {
     constexpr double kLongestLoading = 10;
     const std::string_view window = arguments.Word(0);
@@ -159,6 +178,7 @@ void Open(Session& session, const Arguments& arguments) {
     if (window != "LoginWindow")
         session.WaitUntil([&] { return !windows.IsWindowOpen("LoginWindow"); }, kLongestLoading);
     session.Step();  // The city opens some of its windows a frame late.
+    if (window != "GuideWindow") TakeTheTour(session);
 
     if (opener != std::end(kOpeners)) {
         opener->openWith ? opener->openWith(session, window, arguments) : opener->open(session, window);

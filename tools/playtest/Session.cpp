@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -11,11 +12,27 @@
 #include "engine/platform/WallClock.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "framework/events/EventDispatcher.h"
 #include "playtest/Command.h"
 #include "playtest/Shots.h"
+#include "services/analytics/AnalyticsEventID.h"
 #include "services/outside/ServiceSink.h"
+#include "windows/tutorial/GuideManager.h"
 
 namespace kerbside::playtest {
+namespace {
+
+/// As the account saves them, by their numbers.
+void RecordTutorialAsDone() {
+    using enum GuideStepType;
+    std::vector<std::string>& done = GameData::Instance().commonData.DataSource().CurrentGuideStep;
+    for (const GuideStepType step :
+         {FirstLaunchApp, UpGradeSpeedOrEarningOrCleaner, LevelUp, Slots, WakeUpSleepingCharacter}) {
+        if (!GuideManager::IsFinished(step)) done.push_back(std::to_string(static_cast<int>(step)));
+    }
+}
+
+}  // namespace
 
 Session::Session(Options startOptions) : options(std::move(startOptions)) {
     Start();
@@ -35,6 +52,11 @@ void Session::Start() {
     Random::Seed(options.seed);
     Screen::SetSize(options.width, options.height);
     if (options.events) ServiceSink::Get().listener = [](const std::string& line) { log::Info("{}", line); };
+
+    if (options.tutorialDone) {  // Each city begins to load once the account has been read.
+        EventDispatcher::Instance().AddListener(AnalyticsEventID::Load_Start, &listener,
+                                                [] { RecordTutorialAsDone(); });
+    }
 
     GameObject* root = Resources::Instantiate(options.scene);
     if (!root) throw Failure(fmt::format("the content has no model {}", options.scene));

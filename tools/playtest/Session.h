@@ -10,6 +10,7 @@
 
 #include "app/MainScene.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/platform/DateTime.h"
 
 namespace kerbside {
@@ -34,6 +35,9 @@ struct Options {
     int width = 540, height = 960;
     /// Logs each call to an outside service.
     bool events = false;
+    /// Plays as someone who has been through the tutorial: its steps are recorded as done as each city begins to load,
+    /// so none of them pauses the game. For what is not about the tutorial.
+    bool tutorialDone = false;
     std::string scene{kMainScene};
 };
 
@@ -107,6 +111,7 @@ private:
     std::unique_ptr<Storage> leftInMemory;  // The persistent folder between two runs, when it is not on disk.
     std::string answers;
     bool running = false;
+    Object listener;  // Owns what the session hears of the game.
 };
 
 }  // namespace kerbside::playtest

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
 #include "framework/base/UtilsLog.h"
+#include "framework/windows/Window.h"
 #include "windows/main/MainWindow.h"
 
 namespace kerbside {

@@ -54,6 +54,32 @@ TEST_F(Guide, EndingAWaitingStepLeavesTheRunningOneAlone) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(Guide, OnlyTheFirstCityOffersStepsAndOnlyThoseThatCanBeDoneThere) {
+    const struct {
+        GuideStepType step;
+        int city;
+        bool offered;
+    } cases[] = {
+        {FirstLaunchApp, 1, true},
+        {UpGradeSpeedOrEarningOrCleaner, 1, true},
+        {WakeUpSleepingCharacter, 1, true},
+        {FirstLaunchApp, 2, false},
+        {UpGradeSpeedOrEarningOrCleaner, 6, false},
+        {OpenSkinWindow, 1, false},
+        {TapScreenToSpeedUp, 1, false},
+        {Slots, 1, true},
+        {Slots, 3, false},
+    };
+    for (const auto& each : cases) {
+        GameData::Instance().commonData.DataSource().CurCityId = each.city;
+        EXPECT_EQ(GuideManager::CanShowGuide(each.step), each.offered)
+            << static_cast<int>(each.step) << " in " << each.city;
+    }
+    GameData::Instance().commonData.DataSource().CurCityId = 1;
+    finished.push_back("7");
+    EXPECT_FALSE(GuideManager::CanShowGuide(FirstLaunchApp));
+}
+
 TEST_F(Guide, TheHitTestGoesByTheTrueCornersAndExcludesTheBorder) {
     const std::array<Vec3, 4> diamond{{{0, -2, 0}, {-2, 0, 0}, {0, 2, 0}, {2, 0, 0}}};
     EXPECT_TRUE(GuideManager::IsPointInRectangle({0.5f, 0.5f}, diamond));

@@ -63,7 +63,7 @@ protected:
 
     bool NextShown() const { return Window() && Window()->ui_Next->Owner().IsActiveInHierarchy(); }
 
-    playtest::Session game;
+    playtest::Session game{{.tutorialDone = true}};
 };
 
 // Each station's player: what it does once the first step has ended, until the station runs to its end by itself.

@@ -140,7 +140,7 @@ protected:
             seconds);
     }
 
-    playtest::Session game;
+    playtest::Session game{{.tutorialDone = true}};
     Handle<KQSlotsControl> machine;
     std::vector<Handle<FakeReel>> reels;
     Handle<FakeJackpot> jackpot;

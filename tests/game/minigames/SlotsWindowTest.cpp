@@ -36,8 +36,6 @@ class SlotsWindowPlay : public testing::Test {
 protected:
     SlotsWindowPlay() {
         game.WaitUntil([] { return MainWindow::Find() != nullptr; }, 10);
-        // The tutorial's own spin is another story.
-        Account().DataSource().CurrentGuideStep.push_back(std::to_string(static_cast<int>(GuideStepType::Slots)));
         Account().SetSlotsRollTimes(10);  // Past the account's first draw.
         Account().SetDiamondCount(kDiamonds);
         game.Step(2);
@@ -106,7 +104,7 @@ protected:
     static int Coins() { return GameData::Instance().CurrentWorld().CoinCount(); }
 
     static constexpr int kDiamonds = 100;
-    playtest::Session game;
+    playtest::Session game{{.tutorialDone = true}};
     Object listener;
     std::vector<std::string> events;
     Rows<t_slotsBean> ended;

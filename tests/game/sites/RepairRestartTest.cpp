@@ -74,7 +74,7 @@ TEST(RepairRestart, EveryPhaseOfASiteComesBackAsItWasAndTheCityStillEnds) {
     for (const auto& [phase, isReached] : cases) {
         SCOPED_TRACE(phase);
         LogCapture log;
-        playtest::Session game;
+        playtest::Session game({.tutorialDone = true});
         Autoplayer(game, Autoplayer::Manner::Keen).PlayUntil([&] { return Repair() && isReached(*Repair()); });
         const std::string site = GameCenter::Instance().player->targetBuidingName;
         const bool wasRebuilt = std::ranges::find(City().fixBuildings, site) != City().fixBuildings.end();

@@ -88,7 +88,7 @@ protected:
         return sent;
     }
 
-    playtest::Session game;
+    playtest::Session game{{.tutorialDone = true}};
     Object listener;
     std::map<std::string, std::vector<Payload>> recorded;
 };

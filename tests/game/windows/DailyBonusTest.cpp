@@ -57,7 +57,7 @@ int DiamondsOf(int day) {
 
 // The n-th claim pays day n, whatever the gap since the one before, and only once a calendar day.
 TEST(DailyBonus, SevenDaysAreSignedInOneADayAndPayTheirRewards) {
-    playtest::Session game;
+    playtest::Session game({.tutorialDone = true});
     AwaitCity(game);
     const std::string skin = BeanManager::Instance().GetCleanerBean(TableKinds::kSignInCleanerId)->m_icon;
     const double daysAway[] = {0, 1, 1, 3, 1, 1, 1};  // Day 4 comes after three days without play.
@@ -102,7 +102,7 @@ TEST(DailyBonus, SevenDaysAreSignedInOneADayAndPayTheirRewards) {
 }
 
 TEST(DailyBonus, AClaimCutShortByClosingIsNeitherPaidNorBookedAndComesAgain) {
-    playtest::Session game;
+    playtest::Session game({.tutorialDone = true});
     AwaitCity(game);
     const int diamonds = GameData::Instance().commonData.DiamondCount();
     OpenDailyBonus(game);
@@ -119,7 +119,7 @@ TEST(DailyBonus, AClaimCutShortByClosingIsNeitherPaidNorBookedAndComesAgain) {
 
 // The window manager shows an open window again when it is asked to open it twice.
 TEST(DailyBonus, AnotherShowWhileTheStampFallsPaysTheDayOnce) {
-    playtest::Session game;
+    playtest::Session game({.tutorialDone = true});
     AwaitCity(game);
     const int diamonds = GameData::Instance().commonData.DiamondCount();
     OpenDailyBonus(game);

@@ -32,7 +32,7 @@ void UnfoldLeftColumn(playtest::Session& game) {
 }
 
 TEST(LeftColumn, UnfoldsToItsButtonsAndFoldsBackToOne) {
-    playtest::Session game;
+    playtest::Session game({.tutorialDone = true});
     AwaitCity(game);
     const char* kInside[] = {"SignBtn", "ClothBtn", "SettingBtn", "CloseLeftAreaBtn"};
     for (const char* button : kInside) EXPECT_FALSE(IsShown(fmt::format("MainWindow/LeftItemsArea/{}", button)));
@@ -51,7 +51,7 @@ TEST(LeftColumn, UnfoldsToItsButtonsAndFoldsBackToOne) {
 
 // The dot on the folded column sums up the skins dot and the sign-in dot.
 TEST(LeftColumn, TheSkinMessagesSwitchTheSkinsDotAndTheSummary) {
-    playtest::Session game;
+    playtest::Session game({.tutorialDone = true});
     AwaitCity(game);
     MainWindow::Send(MainWindow::kSignedIn);  // Today's bonus is out of the way.
     EXPECT_FALSE(IsShown("MainWindow/LeftItemsArea/ShowRedDot"));
@@ -98,7 +98,7 @@ void OpenSettings(playtest::Session& game) {
 }
 
 TEST(Settings, EachSwitchFlipsAtATapAndIsKeptAcrossARestart) {
-    playtest::Session game;
+    playtest::Session game({.tutorialDone = true});
     AwaitCity(game);
     // Which switches each visit flips, and what all three read afterwards.
     const struct {

@@ -52,7 +52,7 @@ protected:
         game.Run(fmt::format("wait 2\ntap OfflineRewardsWindow/{}", button));
     }
 
-    playtest::Session game;
+    playtest::Session game{{.tutorialDone = true}};
     Object counter;
     int coinsPaid = 0, diamondsPaid = 0;
 };

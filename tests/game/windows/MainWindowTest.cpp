@@ -18,7 +18,7 @@ class MainScreen : public testing::Test {
 protected:
     MainScreen() {
         game.WaitUntil([] { return MainWindow::Find() != nullptr; }, 10);
-        game.Step();
+        game.Run("open MainWindow");
     }
 
     static MainWindow& Main() { return *MainWindow::Find(); }
@@ -30,7 +30,8 @@ protected:
     }
     static bool IsShown(std::string_view path) { return playtest::FindControl(path)->IsActiveInHierarchy(); }
 
-    playtest::Session game;
+    // The tutorial's steps would pause the city; the tutorial's own tests look at them.
+    playtest::Session game{{.tutorialDone = true}};
 };
 
 struct Upgrade {
@@ -98,6 +99,7 @@ UiMaterial FaceOf(const UpgradeArea& area) {
 
 TEST_F(MainScreen, TheFirstAffordableUpgradeBeginsTheTutorialWhoseTapBuysItAndEndsTheStep) {
     constexpr GuideStepType kStep = GuideStepType::UpGradeSpeedOrEarningOrCleaner;
+    std::erase(Account().CurrentGuideStep, "1");
     Object tutorialWindow;
     GuideManager::OnGuideBegin().Add(&tutorialWindow, [](GuideStepType) {});
     GuideManager::mGuideMaterial() = UiMaterial::Highlight;

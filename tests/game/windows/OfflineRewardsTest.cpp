@@ -43,7 +43,7 @@ TEST(OfflineRewards, TheIncomeAwayIsPaidTwiceOverByATapOrSixTimesForAnAdvert) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.secondsAway);
-        playtest::Session game;
+        playtest::Session game({.tutorialDone = true});
         AwaitCity(game);
         game.Wait(60);
         game.Restart(each.secondsAway);
@@ -85,7 +85,7 @@ TEST(OfflineRewards, EachKindShowsItsAmountAndPaysByItsButton) {
         {Kind::GiftDiamond, 1500, "WatchAdBtnDiamond", "1,500", nullptr, 0, 1500, "true"},
         {Kind::GigtCoin, 1500, "WatchAdBtnDiamond", "1.5K", nullptr, 1500, 0, "true"},
     };
-    playtest::Session game;
+    playtest::Session game{{.tutorialDone = true}};
     AwaitCity(game);
     for (const auto& each : cases) {
         SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(each.kind), each.button));
@@ -113,7 +113,7 @@ TEST(OfflineRewards, EachKindShowsItsAmountAndPaysByItsButton) {
 }
 
 TEST(OfflineRewards, ShortAbsencesAndAFreshStartOfferNothing) {
-    playtest::Session game;
+    playtest::Session game{{.tutorialDone = true}};
     AwaitCity(game);
     game.Wait(2);
     EXPECT_FALSE(WindowManager::Instance().IsWindowOpen(kWindow));

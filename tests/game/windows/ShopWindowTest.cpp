@@ -77,7 +77,7 @@ protected:
     static CommonData& Account() { return GameData::Instance().commonData; }
     static int Coins() { return GameData::Instance().CurrentWorld().CoinCount(); }
 
-    playtest::Session game;
+    playtest::Session game{{.tutorialDone = true}};
     Object listener;
     std::vector<std::string> events;
 };
@@ -230,7 +230,7 @@ TEST_F(Shop, AnUnreadableClaimTimeWaitsOneDayFromTheFirstLook) {
 TEST(ShopPlay, OnlyTheKeenPlayerTakesTheFreeDiamonds) {
     for (const auto& [script, claims] : {std::pair{"play 20", true}, std::pair{"play 20 frugal", false}}) {
         SCOPED_TRACE(script);
-        playtest::Session game;
+        playtest::Session game({.tutorialDone = true});
         game.Run(script);
         EXPECT_EQ(!GameData::Instance().commonData.LastGetFreeDiamondTime().empty(), claims);
         EXPECT_EQ(ShopWindow::Find(), nullptr) << "it closes the shop again";

@@ -64,7 +64,7 @@ std::string IconOfCleaner(int id) {
 
 // What the action button offers for a cell, and that only the close button stores a choice worn with USE.
 TEST(Skins, AWonSkinIsWornWhenChosenAndTheWindowClosed) {
-    playtest::Session game;
+    playtest::Session game{{.tutorialDone = true}};
     AwaitCity(game);
     ASSERT_TRUE(game.WaitUntil([] { return AllWear(1); }, 10));
     Account().UnlockSkin(IconOfCleaner(2));
@@ -104,7 +104,7 @@ TEST(Skins, AWonSkinIsWornWhenChosenAndTheWindowClosed) {
 }
 
 TEST(Skins, GetLeavesForTheSlotMachineWithoutWearingAnything) {
-    playtest::Session game;
+    playtest::Session game{{.tutorialDone = true}};
     AwaitCity(game);
     Account().UnlockSkin(IconOfCleaner(2));
     const size_t observers = EventManager::Instance().ObserverCount();
@@ -121,7 +121,7 @@ TEST(Skins, GetLeavesForTheSlotMachineWithoutWearingAnything) {
 
 // Pieces that are complete make a skin won when the grid is built.
 TEST(Skins, CompletePiecesWinTheSkinInTheGrid) {
-    playtest::Session game;
+    playtest::Session game{{.tutorialDone = true}};
     AwaitCity(game);
     const t_cleanerBean& chef = *BeanManager::Instance().GetCleanerBean(4);
     const t_cleanerBean& sailor = *BeanManager::Instance().GetCleanerBean(5);
@@ -139,7 +139,7 @@ TEST(Skins, CompletePiecesWinTheSkinInTheGrid) {
 // The game is paused under the window, so the stand turns on real time; each move drops what is left of the last
 // turn, so it turns by less than the finger's distance, and the way the finger went.
 TEST(Skins, DraggingAcrossThePreviewTurnsTheStandWhileTheGameIsPaused) {
-    playtest::Session game;
+    playtest::Session game{{.tutorialDone = true}};
     AwaitCity(game);
     OpenSkins(game);
     const GameObject& stand = playtest::ActiveControl("SkinWindow/Stage/Models/Cylinder");
@@ -166,7 +166,7 @@ TEST(Skins, DraggingAcrossThePreviewTurnsTheStandWhileTheGameIsPaused) {
 // The pop-up shows the skin won, hands a slot result back to the slot machine and leaves the pause of the window
 // beneath it; the daily bonus opens it without a result.
 TEST(Skins, TheSkinWonPopUpHandsBackItsResultAndKeepsThePauseBeneath) {
-    playtest::Session game;
+    playtest::Session game{{.tutorialDone = true}};
     AwaitCity(game);
     OpenSkins(game);
     GameObject& slotMachine = GameObject::Create("Slot machine");
@@ -203,7 +203,7 @@ TEST(Skins, TheSkinWonPopUpHandsBackItsResultAndKeepsThePauseBeneath) {
 // A saved skin that the tables no longer hold must not leave the city without cleaners. The skins window shows the
 // first in use, and closing it keeps the first.
 TEST(Skins, AnUnknownSavedSkinFallsBackToTheFirst) {
-    playtest::Session game;
+    playtest::Session game{{.tutorialDone = true}};
     AwaitCity(game);
     Account().DataSource().normalCleanerId = 17;
     Account().DataSource().carId = 99;
