@@ -112,6 +112,15 @@ void KQBurnLightCtl::Describe(Fields& fields) {
 }
 KERBSIDE_COMPONENT(KQBurnLightCtl);
 
+KERBSIDE_COMPONENT(KQLaughControl);
+KERBSIDE_COMPONENT(KQBurnManControl);
+
+void KQLaughControl::OnCreated() {
+    for (GameObject* child : Owner().Children()) {
+        if (KQLaughItem* laugh = child->GetComponent<KQLaughItem>()) laughs.emplace_back(laugh);
+    }
+}
+
 void KQBurnLightCtl::OnCreated() {
     littleLights.clear();
     if (!lights) return;
@@ -159,6 +168,14 @@ void KQBuringRoom::Describe(Fields& fields) {
     fields("xAngle", xAngle);
 }
 KERBSIDE_COMPONENT(KQBuringRoom);
+
+void KQBuringRoom::StartPushGarbage() {
+    if (mManControl) mManControl->StartBurnAnimation();
+}
+
+void KQBuringRoom::OnManEnded() {
+    if (mManControl) mManControl->Clear();
+}
 
 void KQBuringRoom::OnCreated() {
     EventManager::Instance().AddObserver(NotificationKey::OnGarbageBurningGarBageSuccessKey, this,

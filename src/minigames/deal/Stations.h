@@ -177,6 +177,8 @@ class KqGarbageBuriedSuccess final : public KQGarbageBuriedBase {
 public:
     void Begin() override;
     void RestInfo() override;
+    /// Only clears the crew; the furnace never asks for it.
+    void BeginBurn() { RestInfo(); }
     void Describe(Fields& fields) override;
 
     Handle<KQBuriedManControl> _mControl;
@@ -233,6 +235,22 @@ private:
     bool isSend = false;
 };
 
+/// The bubbles of the lit room as one group, which the station can show or hide; nothing drives it.
+class KQLaughControl final : public Component {
+public:
+    void ShowLaughs() { Owner().SetActive(true); }
+    void ResetUI() { Owner().SetActive(false); }
+    const std::vector<Handle<KQLaughItem>>& Laughs() const { return laughs; }
+
+private:
+    void OnCreated() override;
+
+    std::vector<Handle<KQLaughItem>> laughs;  // On its direct children, as they were when it was created.
+};
+
+/// Marks the furnace crew's root in the scene; it has no behaviour of its own.
+class KQBurnManControl final : public Component {};
+
 class KQBurnLightCtl final : public Component {
 public:
     void ShowLittleLights();
@@ -257,6 +275,9 @@ public:
     void RestInfo() override;
     void BeginCloseDoor();
     void OnFire(bool fire);
+    // The crew's carrying, started and cleared by hand; the room's own Begin starts it, so nothing calls these.
+    void StartPushGarbage();
+    void OnManEnded();
     int BurnSteps() const { return _current; }
     void Describe(Fields& fields) override;
 
