@@ -29,7 +29,7 @@ int HighestIn(const Data::Containers::Table<Row>& table, int Row::*level, int be
 }
 
 /// A save can hold any number. Levels go back to those the tables hold, so that each still earns and has a price,
-/// and balances below zero to zero.
+/// balances below zero to zero, and the current world to the current city's.
 void KeepInRange(GameDataCommonModel& account) {
     const GameDataManager& tables = GameDataManager::Instance();
     const int earning = HighestIn(tables.t_earnLevelContainer, &t_earnLevelBean::m_t_id);
@@ -44,6 +44,10 @@ void KeepInRange(GameDataCommonModel& account) {
         record.CoinCount = std::max(record.CoinCount, 0);
     }
     account.diamondCount = std::max(account.diamondCount, 0);
+    // The current world is the current city's, or the map and the end of the world would follow another.
+    if (const t_cityBean* city = BeanManager::Instance().GetCityBean(account.CurCityId)) {
+        account.CurBigCityId = city->m_bigCityId;
+    }
 }
 
 }  // namespace

@@ -128,6 +128,9 @@ TEST(HostileSaves, AGameStartsOnThemAndGoesOnCleaning) {
         EXPECT_TRUE(BeanManager::Instance().GetEarnLevelBean(after["earningLv"])) << after;
         EXPECT_TRUE(BeanManager::Instance().GetSpeedBean(after["speedLv"])) << after;
         EXPECT_GE(after["cleanerLv"], 1) << after;
+        const t_cityBean* city = BeanManager::Instance().GetCityBean(after["city"]);
+        ASSERT_TRUE(city);
+        EXPECT_EQ(after["world"], city->m_bigCityId);
         EXPECT_FALSE(Storage::Get().IsFile(kAccountPath + ".unreadable"));
         EXPECT_FALSE(Storage::Get().IsFile(kCityPath + ".unreadable"));
     }
