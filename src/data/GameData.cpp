@@ -1,9 +1,11 @@
 #include "data/GameData.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "data/Archive.h"
 #include "data/BeanManager.h"
+#include "data/tables/GameDataManager.h"
 #include "engine/core/Log.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/EventManager.h"
@@ -18,6 +20,36 @@ namespace {
 /// Progress is reported for each piece below this total, and then at its multiples.
 constexpr int kProgressInterval = 20;
 
+/// The highest of `level` in the table's rows; no bound for an empty table.
+template <class Row>
+int HighestIn(const Data::Containers::Table<Row>& table, int Row::*level, int beyond = 0) {
+    int highest = INT_MIN;
+    for (const Row* row : table.getList()) highest = std::max(highest, row->*level);
+    return highest == INT_MIN ? INT_MAX : std::max(SaturatingAdd(highest, beyond), 1);
+}
+
+/// A save can hold any number. Levels go back to those the tables hold, so that each still earns and has a price,
+/// balances below zero to zero, and the current world to the current city's.
+void KeepInRange(GameDataCommonModel& account) {
+    const GameDataManager& tables = GameDataManager::Instance();
+    const int earning = HighestIn(tables.t_earnLevelContainer, &t_earnLevelBean::m_t_id);
+    const int speed = HighestIn(tables.t_speedContainer, &t_speedBean::m_t_id);
+    // A world's level table prices each level up to the next.
+    const int cleaner = HighestIn(tables.t_cityLevelContainer, &t_cityLevelBean::m_level, 1);
+    for (BigCityData& world : account.listBigCity) {
+        BigCityDataModel& record = world.datasource;
+        record.earningLv = std::clamp(record.earningLv, 1, earning);
+        record.speedLv = std::clamp(record.speedLv, 1, speed);
+        record.cleanerLv = std::clamp(record.cleanerLv, 1, cleaner);
+        record.CoinCount = std::max(record.CoinCount, 0);
+    }
+    account.diamondCount = std::max(account.diamondCount, 0);
+    // The current world is the current city's, or the map and the end of the world would follow another.
+    if (const t_cityBean* city = BeanManager::Instance().GetCityBean(account.CurCityId)) {
+        account.CurBigCityId = city->m_bigCityId;
+    }
+}
+
 }  // namespace
 
 GameData::GameData() {
@@ -29,6 +61,7 @@ GameData::GameData() {
 void GameData::Init() {
     if (isInit) return;
     commonData = Archive::Instance().GetCommonData();
+    KeepInRange(commonData.DataSource());
     curCityData = Archive::Instance().GetCityData(commonData.CurCityId());
     isInit = true;
 }
