@@ -75,6 +75,11 @@ GameObject& ActiveControl(std::string_view path) {
     return *control;
 }
 
+bool IsShown(std::string_view path) {
+    const GameObject* control = FindControl(path);
+    return control && control->IsActiveInHierarchy();
+}
+
 bool CanBeTapped(const GameObject& control) {
     const auto* button = control.GetComponent<Button>();
     return button && button->IsRunning() && button->IsInteractable() &&

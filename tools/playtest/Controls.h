@@ -12,6 +12,8 @@ namespace kerbside::playtest {
 GameObject* FindControl(std::string_view path);
 /// The same, but it throws a Failure if the control is missing or inactive.
 GameObject& ActiveControl(std::string_view path);
+/// Whether the control is there and active in the hierarchy; false, not a Failure, where it is missing.
+bool IsShown(std::string_view path);
 /// As a screen point.
 Vec2 CentreOf(const GameObject& control);
 /// Whether it is a button that a finger at its centre would reach, and that would answer.

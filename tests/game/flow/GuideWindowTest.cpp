@@ -20,6 +20,8 @@
 namespace kerbside {
 namespace {
 
+using playtest::IsShown;
+
 using enum GuideStepType;
 
 /// A new account in the first city, played by touches.
@@ -30,10 +32,6 @@ protected:
         game.Wait(0.5);
     }
 
-    static bool IsShown(std::string_view path) {
-        const GameObject* control = playtest::FindControl(path);
-        return control && control->IsActiveInHierarchy();
-    }
     static bool MaskShown() { return IsShown("GuideWindow/UIMask"); }
     static std::string TourText() {
         return playtest::ActiveControl("GuideWindow/FirstText").GetComponent<Text>()->GetText();

@@ -29,6 +29,8 @@
 namespace kerbside {
 namespace {
 
+using playtest::IsShown;
+
 using namespace TableKinds;
 
 /// A city in play with diamonds to spend, the slot machine opened by its button on the main window.
@@ -75,10 +77,6 @@ protected:
     }
     static const MarqueeItem& Lamp(int i) {
         return *playtest::ActiveControl(fmt::format("SlotsWindow/Lamp{}", i)).GetComponent<MarqueeItem>();
-    }
-    static bool IsShown(std::string_view path) {
-        const GameObject* control = playtest::FindControl(path);
-        return control && control->IsActiveInHierarchy();
     }
     static std::string TextOf(std::string_view path) {
         return playtest::ActiveControl(path).GetComponent<Text>()->GetText();

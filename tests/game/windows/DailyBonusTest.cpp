@@ -5,12 +5,15 @@
 #include "data/tables/Kinds.h"
 #include "engine/platform/DateTime.h"
 #include "framework/windows/WindowManager.h"
+#include "game/CityScreen.h"
 #include "playtest/Controls.h"
 #include "playtest/Session.h"
 #include "windows/main/MainWindow.h"
 
 namespace kerbside {
 namespace {
+
+using playtest::IsShown;
 
 constexpr double kDay = 24 * 60 * 60;
 
@@ -20,27 +23,6 @@ GameDataCommonModel& Account() {
 
 size_t DaysClaimed() {
     return Account().SignInInfo.size();
-}
-
-bool IsShown(std::string_view path) {
-    const GameObject* control = playtest::FindControl(path);
-    return control && control->IsActiveInHierarchy();
-}
-
-/// The city in play, waited for after every start.
-void AwaitCity(playtest::Session& game) {
-    ASSERT_TRUE(game.WaitUntil(
-        [] { return MainWindow::Find() && !WindowManager::Instance().IsWindowOpen("LoginWindow"); }, 10));
-    game.Wait(.6);  // The column folds at the start.
-    // What greets a returning player is not under test here.
-    if (WindowManager::Instance().IsWindowOpen("OfflineRewardsWindow")) {
-        WindowManager::Instance().CloseWindow("OfflineRewardsWindow");
-    }
-}
-
-/// Unless it is unfolded already.
-void UnfoldLeftColumn(playtest::Session& game) {
-    if (IsShown("MainWindow/LeftItemsArea/ShowButton")) game.Run("tap MainWindow/LeftItemsArea/ShowButton\nwait .6");
 }
 
 /// Taps its sign-in button, as a player would.

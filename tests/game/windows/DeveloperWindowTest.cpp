@@ -11,10 +11,7 @@
 namespace kerbside {
 namespace {
 
-bool IsShown(std::string_view path) {
-    const GameObject* control = playtest::FindControl(path);
-    return control && control->IsActiveInHierarchy();
-}
+using playtest::IsShown;
 
 /// Taps a code spelt as in app.json, L and R, on the two hidden buttons.
 std::string Taps(std::string_view code) {

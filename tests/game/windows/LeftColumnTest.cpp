@@ -5,6 +5,7 @@
 #include "engine/ui/Sprite.h"
 #include "framework/sound/SoundsManger.h"
 #include "framework/windows/WindowManager.h"
+#include "game/CityScreen.h"
 #include "playtest/Controls.h"
 #include "playtest/Session.h"
 #include "windows/main/MainWindow.h"
@@ -12,24 +13,7 @@
 namespace kerbside {
 namespace {
 
-bool IsShown(std::string_view path) {
-    const GameObject* control = playtest::FindControl(path);
-    return control && control->IsActiveInHierarchy();
-}
-
-void AwaitCity(playtest::Session& game) {
-    ASSERT_TRUE(game.WaitUntil(
-        [] { return MainWindow::Find() && !WindowManager::Instance().IsWindowOpen("LoginWindow"); }, 10));
-    game.Wait(.6);  // The column folds at the start.
-    if (WindowManager::Instance().IsWindowOpen("OfflineRewardsWindow")) {
-        WindowManager::Instance().CloseWindow("OfflineRewardsWindow");
-    }
-}
-
-/// Unless it is unfolded already.
-void UnfoldLeftColumn(playtest::Session& game) {
-    if (IsShown("MainWindow/LeftItemsArea/ShowButton")) game.Run("tap MainWindow/LeftItemsArea/ShowButton\nwait .6");
-}
+using playtest::IsShown;
 
 TEST(LeftColumn, UnfoldsToItsButtonsAndFoldsBackToOne) {
     playtest::Session game({.tutorialDone = true});

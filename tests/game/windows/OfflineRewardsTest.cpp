@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "framework/util/NumberExt.h"
 #include "framework/windows/WindowManager.h"
+#include "game/CityScreen.h"
 #include "playtest/Controls.h"
 #include "playtest/Session.h"
 #include "windows/main/MainWindow.h"
@@ -13,20 +14,12 @@
 namespace kerbside {
 namespace {
 
-constexpr std::string_view kWindow = "OfflineRewardsWindow";
+using playtest::IsShown;
 
-bool IsShown(std::string_view path) {
-    const GameObject* control = playtest::FindControl(path);
-    return control && control->IsActiveInHierarchy();
-}
+constexpr std::string_view kWindow = "OfflineRewardsWindow";
 
 int Coins() {
     return GameData::Instance().CurrentWorld().CoinCount();
-}
-
-void AwaitCity(playtest::Session& game) {
-    ASSERT_TRUE(game.WaitUntil(
-        [] { return MainWindow::Find() && !WindowManager::Instance().IsWindowOpen("LoginWindow"); }, 10));
 }
 
 // The window is offered the income of the whole minutes away, at most an hour of it; it shows and pays twice that
@@ -44,10 +37,10 @@ TEST(OfflineRewards, TheIncomeAwayIsPaidTwiceOverByATapOrSixTimesForAnAdvert) {
     for (const auto& each : cases) {
         SCOPED_TRACE(each.secondsAway);
         playtest::Session game({.tutorialDone = true});
-        AwaitCity(game);
+        AwaitMainWindow(game);
         game.Wait(60);
         game.Restart(each.secondsAway);
-        AwaitCity(game);
+        AwaitMainWindow(game);
         ASSERT_TRUE(game.WaitUntil([] { return IsShown("OfflineRewardsWindow/AniBg"); }, 3));
         const int income = BeanManager::Instance().GetOffLineCoinReward()->m_reward * each.minutesPaid;
         EXPECT_EQ(game.Run("text OfflineRewardsWindow/RewardText"), NumberExt::FormatKM(2 * income, 1) + "\n");
@@ -86,7 +79,7 @@ TEST(OfflineRewards, EachKindShowsItsAmountAndPaysByItsButton) {
         {Kind::GigtCoin, 1500, "WatchAdBtnDiamond", "1.5K", nullptr, 1500, 0, "true"},
     };
     playtest::Session game{{.tutorialDone = true}};
-    AwaitCity(game);
+    AwaitMainWindow(game);
     for (const auto& each : cases) {
         SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(each.kind), each.button));
         Object opener;
@@ -114,11 +107,11 @@ TEST(OfflineRewards, EachKindShowsItsAmountAndPaysByItsButton) {
 
 TEST(OfflineRewards, ShortAbsencesAndAFreshStartOfferNothing) {
     playtest::Session game{{.tutorialDone = true}};
-    AwaitCity(game);
+    AwaitMainWindow(game);
     game.Wait(2);
     EXPECT_FALSE(WindowManager::Instance().IsWindowOpen(kWindow));
     game.Restart(100);  // With the second of loading, still short of two minutes.
-    AwaitCity(game);
+    AwaitMainWindow(game);
     game.Wait(2);
     EXPECT_FALSE(WindowManager::Instance().IsWindowOpen(kWindow));
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "framework/events/EventManager.h"
 #include "framework/windows/WindowManager.h"
+#include "game/CityScreen.h"
 #include "minigames/slots/SlotData.h"
 #include "playtest/Controls.h"
 #include "playtest/Session.h"
@@ -19,27 +20,15 @@
 namespace kerbside {
 namespace {
 
+using playtest::IsShown;
+
 CommonData& Account() {
     return GameData::Instance().commonData;
 }
 
-bool IsShown(std::string_view path) {
-    const GameObject* control = playtest::FindControl(path);
-    return control && control->IsActiveInHierarchy();
-}
-
-void AwaitCity(playtest::Session& game) {
-    ASSERT_TRUE(game.WaitUntil(
-        [] { return MainWindow::Find() && !WindowManager::Instance().IsWindowOpen("LoginWindow"); }, 10));
-    game.Wait(.6);  // The column folds at the start.
-    if (WindowManager::Instance().IsWindowOpen("OfflineRewardsWindow")) {
-        WindowManager::Instance().CloseWindow("OfflineRewardsWindow");
-    }
-}
-
 /// From the left column, as a player would.
 void OpenSkins(playtest::Session& game) {
-    if (IsShown("MainWindow/LeftItemsArea/ShowButton")) game.Run("tap MainWindow/LeftItemsArea/ShowButton\nwait .6");
+    UnfoldLeftColumn(game);
     game.Run("tap MainWindow/LeftItemsArea/ClothBtn\nwait 1.2");
     ASSERT_TRUE(WindowManager::Instance().IsWindowOpen("SkinWindow"));
 }
