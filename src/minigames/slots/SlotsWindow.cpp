@@ -69,11 +69,7 @@ void SlotsWindow::RemoveUIEventListener() {
 
 void SlotsWindow::Init(std::string_view windowName) {
     Window::Init(windowName);
-    coinArea = Area::Create<CoinArea>(*ui_CoinArea, *this);
-    coinArea->Show();
-    diamondArea = Area::Create<DiamondArea>(*ui_DiamondArea, *this);
-    diamondArea->isShowDiamondAddBtn = false;
-    diamondArea->Show();
+    purses.Create(*this, *ui_CoinArea, *ui_DiamondArea);
     _guideSp = SlotsSprite("bth_guide");
     _normalSp = SlotsSprite("spin");
 }
@@ -83,8 +79,7 @@ void SlotsWindow::Show(std::string_view layerName, const Payload& datas) {
     isFromSkin = false;
     if (datas.Size() >= 1) callBack = datas[0].AsAction();
     if (datas.Size() >= 2) isFromSkin = datas[1].AsBool();
-    coinArea->Show();
-    diamondArea->Show();
+    purses.Show();
     DispatchSound(AudioSourceType::sound_lhj_in);
     RefreshUI();
 }
@@ -92,8 +87,7 @@ void SlotsWindow::Show(std::string_view layerName, const Payload& datas) {
 void SlotsWindow::Destroy() {
     if (ui_RewardImg) ui_RewardImg->OnSlotsClose();
     Window::Destroy();
-    if (coinArea) coinArea->Destroy();
-    if (diamondArea) diamondArea->Destroy();
+    purses.Destroy();
     EventManager::Instance().RemoveAllObserver(this);
 }
 

@@ -8,11 +8,10 @@
 #include "framework/windows/WindowManager.h"
 #include "minigames/slots/KQSlotsControl.h"
 #include "minigames/slots/SlotsPanels.h"
+#include "windows/counters/Counters.h"
 
 namespace kerbside {
 
-class CoinArea;
-class DiamondArea;
 struct Sprite;
 
 /// The slot machine's screen: a spin for diamonds, or a batch of them for an advert, three times in each period of the
@@ -91,8 +90,7 @@ private:
     Ui<GameObject> ui_SpinGift{this, "SpinGift"};
     Ui<GameObject> ui_NightLight{this, "NightLight"};
 
-    Owned<CoinArea> coinArea;
-    Owned<DiamondArea> diamondArea;
+    PopUpPurses purses;
     const Sprite* _guideSp = nullptr;
     const Sprite* _normalSp = nullptr;
     Action callBack;

@@ -113,4 +113,21 @@ void FragmentArea::OnFragmentFlyEnd() {
     Pulse(kGemPulseScale, kGemPulseSeconds);
 }
 
+void PopUpPurses::Create(Window& owner, GameObject& coins, GameObject& diamonds) {
+    coinArea = Area::Create<CoinArea>(coins, owner);
+    diamondArea = Area::Create<DiamondArea>(diamonds, owner);
+    diamondArea->isShowDiamondAddBtn = false;
+    Show();
+}
+
+void PopUpPurses::Show() {
+    coinArea->Show();
+    diamondArea->Show();
+}
+
+void PopUpPurses::Destroy() {
+    if (coinArea) coinArea->Destroy();
+    if (diamondArea) diamondArea->Destroy();
+}
+
 }  // namespace kerbside

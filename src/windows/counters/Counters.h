@@ -85,4 +85,14 @@ class CoinDoubleArea final : public Area {
     Ui<Button> ui_CoinDoubleBtn{this, "CoinDoubleBtn"};
 };
 
+/// The two purses of a pop-up over the city. Its diamonds have no add button: the pop-up is the shop or stands on it.
+struct PopUpPurses {
+    void Create(Window& owner, GameObject& coins, GameObject& diamonds);
+    void Show();
+    void Destroy();
+
+    Owned<CoinArea> coinArea;
+    Owned<DiamondArea> diamondArea;
+};
+
 }  // namespace kerbside

@@ -38,11 +38,7 @@ void ShopWindow::RemoveUIEventListener() {
 
 void ShopWindow::Init(std::string_view windowName) {
     Window::Init(windowName);
-    coinArea = Area::Create<CoinArea>(*ui_CoinArea, *this);
-    coinArea->Show();
-    diamondArea = Area::Create<DiamondArea>(*ui_DiamondArea, *this);
-    diamondArea->isShowDiamondAddBtn = false;
-    diamondArea->Show();
+    purses.Create(*this, *ui_CoinArea, *ui_DiamondArea);
     // When the diamond counter opened the shop, it has sent this already.
     Dispatch(AnalyticsEventID::Main_BtnClick_Shop, {Account().CurCityId()});
 }
@@ -63,8 +59,7 @@ void ShopWindow::Update() {
 
 void ShopWindow::Destroy() {
     Window::Destroy();
-    if (coinArea) coinArea->Destroy();
-    if (diamondArea) diamondArea->Destroy();
+    purses.Destroy();
 }
 
 Vec3 ShopWindow::DiamondLanding() const {

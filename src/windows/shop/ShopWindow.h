@@ -5,12 +5,10 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/windows/Window.h"
 #include "framework/windows/WindowManager.h"
+#include "windows/counters/Counters.h"
 #include "windows/shop/ShopLists.h"
 
 namespace kerbside {
-
-class CoinArea;
-class DiamondArea;
 
 /// The shop over the city: the free daily diamonds, coins and speed-ups for diamonds, and the two counters. It pauses
 /// the game while it is open and slides in from the left.
@@ -55,8 +53,7 @@ private:
     Ui<RectTransform> ui_ShopBg{this, "ShopBg"};
     Ui<Image> ui_bottomArea{this, "bottomArea"};
 
-    Owned<CoinArea> coinArea;
-    Owned<DiamondArea> diamondArea;
+    PopUpPurses purses;
     bool isClosing = false;
 };
 
