@@ -9,11 +9,15 @@
 #include <sstream>
 
 #include "contentc/Disk.h"
+#include "data/tables/GameDataManager.h"
 #include "engine/animation/AnimationSet.h"
+#include "engine/core/Globals.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "framework/windows/WindowManager.h"
 #include "minigames/deal/DealPieces.h"
+#include "simulation/cleaner/CleanerKinds.h"
 
 // The names that the game's code gives as text, read from the code itself, and looked up in the compiled content.
 // Names that come from the tables are checked by the content compiler.
@@ -241,6 +245,79 @@ TEST(Content, HasEveryModelEffectSpriteAndClipThatTheCodeNames) {
     EXPECT_GE(found.checked["sprite"], 28);
     EXPECT_GE(found.checked["clip"], 40);
     EXPECT_GE(found.checked["window"], 28);
+}
+
+/// What is missing of the parts that the game looks for by name in a model; nothing is logged for most of them. A
+/// part is a path from the model's root, or, after "*", from the first descendant of that name.
+std::vector<std::string> MissingParts(std::string_view model, std::initializer_list<std::string_view> parts) {
+    GameObject* copy = Resources::InstantiateInactive(model);
+    if (!copy) return {fmt::format("{}: no such model", model)};
+    std::vector<std::string> missing;
+    for (std::string_view part : parts) {
+        const GameObject* from = copy;
+        if (part.starts_with('*')) {
+            part.remove_prefix(1);
+            const size_t slash = part.find('/');
+            from = copy->FindDescendant(part.substr(0, slash));
+            part = slash == part.npos ? "." : part.substr(slash + 1);
+        }
+        if (!from || !from->Find(part)) missing.push_back(fmt::format("{}: no \"{}\"", model, part));
+    }
+    copy->Destroy();
+    return missing;
+}
+
+TEST(Content, EveryCleanerTruckAndCityHasThePartsTheGameFindsByName) {
+    ResetGlobals();
+    GameDataManager& tables = GameDataManager::Instance();
+    tables.loadAll(Resources::ReadBytes("Data/data").value_or(""));
+    std::vector<std::string> missing;
+    const auto add = [&missing](std::vector<std::string> more) {
+        std::ranges::move(more, std::back_inserter(missing));
+    };
+
+    for (const t_cleanerBean* row : tables.t_cleanerContainer.list) {
+        add(MissingParts(row->m_modelPath, {"Wiggle", "posHeadTop", "posLeftHand", "posRightHand", "posLeftShoulder",
+                                            "posRightShoulder", "posProgress"}));
+        if (row->m_t_id == MagicCleaner::kId) {
+            add(MissingParts(row->m_modelPath, {"*suckTran"}));
+        } else {
+            add(MissingParts(row->m_modelPath, {"effect_speedup", "*Tools/broom", "*Tools/hammer", "*Tools/axe"}));
+        }
+    }
+    for (const t_carBean* row : tables.t_carContainer.list) {  // Nothing reads "CarObs", so it is left out.
+        add(MissingParts(row->m_modelPath, {"MoveObj",
+                                            "Car",
+                                            "effect_speedline",
+                                            "efect_carspeed_up",
+                                            "ObsTrigger",
+                                            "tailCheckTrigger",
+                                            "cleanerDismissTrigger",
+                                            "GarbageAssigner",
+                                            "GarbageActiveTrigger",
+                                            "garbageDropPos",
+                                            "rolePosLeft1",
+                                            "rolePosLeft2",
+                                            "rolePosLeft3",
+                                            "rolePosRight1",
+                                            "rolePosRight2",
+                                            "rolePosRight3",
+                                            "tempCleanerAnchorPos1",
+                                            "powerCleanerAnchorPos",
+                                            "goldCleanerAnchorPos",
+                                            "magicCleanerAnchorPos",
+                                            "birthCenter",
+                                            "flyPosLeft",
+                                            "flyPosRight",
+                                            "cameraFollow",
+                                            "cameraLook"}));
+    }
+    for (const t_cityBean* row : tables.t_cityContainer.list) {
+        add(MissingParts(row->m_modelPath, {"pathRoot", "GarbageRoot", "CameraPosition/Start", "CameraPosition/Car",
+                                            "CameraPosition/FullView"}));
+    }
+    EXPECT_THAT(missing, IsEmpty());
+    EXPECT_GE(tables.t_cleanerContainer.list.size() + tables.t_carContainer.list.size(), 15u);
 }
 
 }  // namespace
