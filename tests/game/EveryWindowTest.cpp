@@ -17,15 +17,57 @@ using testing::Each;
 using testing::HasSubstr;
 using testing::Not;
 
-TEST(EveryWindow, FindsAllItsControlsInItsModel) {
-    const auto windows = WindowManager::Instance().WindowInfos();
-    for (const auto& [name, info] : windows) {
+// Every window of the game is registered, in this order, under the name of its class and of its model.
+constexpr std::string_view kWindows[] = {"BuildWindow",
+                                         "BuildDemolitionWindow",
+                                         "BuildingSuccessWindow",
+                                         "CoinPickedWindow",
+                                         "CurrencyFlyWindow",
+                                         "DailyBounsWindow",
+                                         "DiamondPickedWindow",
+                                         "GMWindow",
+                                         "GameFinishWindow",
+                                         "GarbageDealWindow",
+                                         "GuideWindow",
+                                         "JumpCityWindow",
+                                         "LoginWindow",
+                                         "MainWindow",
+                                         "NewMapAlertWindow",
+                                         "NewMapWindow",
+                                         "MessageBoxWindow",
+                                         "OfflineRewardsWindow",
+                                         "RateWindow",
+                                         "SettingWindow",
+                                         "ShopWindow",
+                                         "SkinCollectWindow",
+                                         "SkinWindow",
+                                         "SlotsWindow",
+                                         "ThiefWindow",
+                                         "TipWindow",
+                                         "UIChooseDiyBuildingWindow",
+                                         "UIProgressWindow",
+                                         "UpdateWindow"};
+
+TEST(EveryWindow, IsRegisteredWithItsClassAndModel) {
+    std::vector<std::string_view> names;
+    for (const auto& [name, info] : WindowManager::Instance().WindowInfos()) {
+        names.push_back(name);
+        EXPECT_NE(info.type, nullptr) << name;
+        EXPECT_EQ(info.resName, name);
+        EXPECT_TRUE(Resources::HasModel("Window/" + info.resName)) << name;
+    }
+    EXPECT_THAT(names, testing::ElementsAreArray(kWindows));
+}
+
+TEST(EveryWindow, OpensWithAllItsControlsFound) {
+    for (const std::string_view name : kWindows) {
         SCOPED_TRACE(name);
-        if (!info.type && !Resources::HasModel("Window/" + info.resName)) continue;  // Only its name exists.
         ResetGlobals();
         playtest::Session game;
         LogCapture log;
-        EXPECT_NO_THROW(game.Run("open " + name + "\nwait 1"));
+        EXPECT_NO_THROW(game.Run(fmt::format("open {}", name)));
+        EXPECT_TRUE(WindowManager::Instance().IsWindowOpen(name));
+        EXPECT_NO_THROW(game.Run("wait 1"));  // The loading screen closes itself by then.
         EXPECT_THAT(log.errors, Each(Not(HasSubstr("finds no control"))));
     }
 }
