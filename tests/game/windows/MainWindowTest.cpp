@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "data/tables/GameDataManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/windows/WindowManager.h"
@@ -246,6 +247,21 @@ TEST_F(MainScreen, ReachedQuestsPayTheirDiamondsInTurnAndThenTheBannerMovesOn) {
         EXPECT_THAT(TextOf("MainWindow/questArea/TitleText"),
                     HasSubstr(fmt::format("<color=#ffc30d>{}</color>", Quest(next).m_aim_value)));
     }
+}
+
+// The banner opens a second after the window, to the width of its texts; its button folds it away and back.
+TEST_F(MainScreen, TheQuestButtonFoldsTheBannerAwayAndBack) {
+    GameObject& banner = *playtest::FindControl("MainWindow/questArea/bg");
+    const auto width = [&banner] { return banner.GetComponent<RectTransform>()->Width(); };
+    game.Wait(1.6);
+    const float open = width();
+    EXPECT_GT(open, 300);
+    game.Run("tap MainWindow/questArea/ShowButton\nwait .6");
+    EXPECT_EQ(width(), 110);
+    EXPECT_FALSE(banner.IsActiveSelf());
+    game.Run("tap MainWindow/questArea/ShowButton\nwait .6");
+    EXPECT_TRUE(banner.IsActiveSelf());
+    EXPECT_FLOAT_EQ(width(), open);
 }
 
 TEST_F(MainScreen, AfterTheLastQuestTheBannerGoes) {
