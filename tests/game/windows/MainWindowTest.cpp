@@ -138,6 +138,30 @@ TEST_F(MainScreen, ABuildingPreviewHidesTheControlsButNotTheCounters) {
     EXPECT_TRUE(IsShown("MainWindow/questArea"));
 }
 
+// The slot machine's button shows from the first time a spin is affordable, and stays; its dot follows the diamonds.
+TEST_F(MainScreen, TheSlotsButtonComesWithTheFirstAffordableSpinAndStays) {
+    const auto set = [&](int diamonds) {
+        GameData::Instance().commonData.SetDiamondCount(diamonds);
+        game.Step();
+    };
+    set(19);  // A spin costs 20.
+    EXPECT_FALSE(IsShown("MainWindow/SlotsBtn"));
+    EXPECT_EQ(Account().isUnlockMainWindowSlots, 0);
+
+    MainWindow::Send(MainWindow::kHideForPreview);  // While a building is shown, only the dot follows.
+    set(20);
+    EXPECT_FALSE(IsShown("MainWindow/SlotsBtn"));
+    EXPECT_EQ(Account().isUnlockMainWindowSlots, 0);
+    MainWindow::Send(MainWindow::kShowAfterPreview);
+    game.Step();
+    EXPECT_TRUE(IsShown("MainWindow/SlotsBtn/SlotsRedDot"));
+    EXPECT_EQ(Account().isUnlockMainWindowSlots, 1);
+
+    set(5);
+    EXPECT_TRUE(IsShown("MainWindow/SlotsBtn"));
+    EXPECT_FALSE(IsShown("MainWindow/SlotsBtn/SlotsRedDot"));
+}
+
 // What each button of the main screen says and opens. The shop says its own "Main_BtnClick_Shop" as it opens.
 struct Opener {
     std::string_view button;
