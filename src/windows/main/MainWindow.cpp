@@ -174,10 +174,18 @@ void MainWindow::UnlockSlots(bool canSpin) {
 
 void MainWindow::Destroy() {
     Window::Destroy();
-    const std::array<Area*, 12> areas = {
-        earningArea.get(),   speedArea.get(),         cleanerArea.get(),    coinArea.get(),
-        diamondArea.get(),   unlockSliderArea.get(),  adBufferArea.get(),   adBufferDoubleCoinArea.get(),
-        decorationPro.get(), levelProgressArea.get(), _leftItemsArea.get(), questArea.get()};
+    const std::array<Area*, 12> areas = {earningArea.get(),
+                                         speedArea.get(),
+                                         cleanerArea.get(),
+                                         coinArea.get(),
+                                         diamondArea.get(),
+                                         adBufferArea.get(),
+                                         adBufferDoubleCoinArea.get(),
+                                         unlockSliderArea.get(),
+                                         decorationPro.get(),
+                                         levelProgressArea.get(),
+                                         _leftItemsArea.get(),
+                                         questArea.get()};
     for (Area* area : areas) {
         if (area) area->Destroy();
     }
