@@ -108,13 +108,17 @@ TEST_F(Timers, ACallbackMayCancelAndStartOthers) {
     EXPECT_EQ(calls, 2);
 }
 
-TEST_F(Timers, AnIdThatComesRoundWhileInUseIsRefused) {
+// A long timer may still hold an id when the ids come round: the new timer takes the next free one and runs.
+TEST_F(Timers, AnIdThatComesRoundWhileInUseIsPassedOver) {
+    const Handle<Timer> held = TimerTween::Delay(1, {}).Start();
     TimerTween::Delay(1, {}).Start();
     TimerTween::TimerGlobal::SetCounter(1'000'000);
-    EXPECT_FALSE(TimerTween::Delay(0, Count()).Start());
+    const Handle<Timer> next = TimerTween::Delay(0, Count()).Start();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->ID(), held->ID() + 2);
     RunFrames(2);
-    EXPECT_EQ(calls, 0);
-    EXPECT_THAT(log.errors, ElementsAre("can not register timer, for duplicated id:1"));
+    EXPECT_EQ(calls, 1);
+    EXPECT_THAT(log.errors, ElementsAre());
 }
 
 }  // namespace

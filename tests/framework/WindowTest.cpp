@@ -99,6 +99,15 @@ TEST_F(Windows, OneIsSetUpOnceHoweverOftenItIsShown) {
     EXPECT_THAT(log.errors, ElementsAre("window: ShopWindow, has already opened!", "error, NoWindow is not registed"));
 }
 
+// Shown again, an open window comes up over the others of its layer.
+TEST_F(Windows, OneShownAgainComesToTheTopOfItsLayer) {
+    const Window* shop = Show("ShopWindow");
+    const Window* prize = Show("SkinCollectWindow");
+    EXPECT_EQ(prize->rootObj->SiblingIndex(), shop->rootObj->SiblingIndex() + 1);
+    Show("ShopWindow");
+    EXPECT_EQ(shop->rootObj->SiblingIndex(), prize->rootObj->SiblingIndex() + 1);
+}
+
 TEST_F(Windows, OneMayCloseItselfAndGoOnUsingItsControls) {
     const int objects = Scene::Get().ObjectCount();
     const Handle<Window> window = Show();

@@ -6,6 +6,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Pointer.h"
+#include "framework/interface/ButtonExtension.h"
 #include "framework/windows/WindowManager.h"
 #include "playtest/Session.h"
 #include "support/LogCapture.h"
@@ -14,18 +17,85 @@ namespace kerbside {
 namespace {
 
 using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-TEST(EveryWindow, FindsAllItsControlsInItsModel) {
-    const auto windows = WindowManager::Instance().WindowInfos();
-    for (const auto& [name, info] : windows) {
+// Every window of the game is registered, in this order, under the name of its class and of its model.
+constexpr std::string_view kWindows[] = {"BuildWindow",
+                                         "BuildDemolitionWindow",
+                                         "BuildingSuccessWindow",
+                                         "CoinPickedWindow",
+                                         "CurrencyFlyWindow",
+                                         "DailyBounsWindow",
+                                         "DiamondPickedWindow",
+                                         "GMWindow",
+                                         "GameFinishWindow",
+                                         "GarbageDealWindow",
+                                         "GuideWindow",
+                                         "JumpCityWindow",
+                                         "LoginWindow",
+                                         "MainWindow",
+                                         "NewMapAlertWindow",
+                                         "NewMapWindow",
+                                         "MessageBoxWindow",
+                                         "OfflineRewardsWindow",
+                                         "RateWindow",
+                                         "SettingWindow",
+                                         "ShopWindow",
+                                         "SkinCollectWindow",
+                                         "SkinWindow",
+                                         "SlotsWindow",
+                                         "ThiefWindow",
+                                         "TipWindow",
+                                         "UIChooseDiyBuildingWindow",
+                                         "UIProgressWindow",
+                                         "UpdateWindow"};
+
+/// Whether a tap on the control reaches someone: its click, a held press or a drag.
+bool IsAnswered(const GameObject& control) {
+    if (control.GetComponent<Button>()->onClick.Count() > 0) return true;
+    if (const auto* held = control.GetComponent<ButtonExtension>()) {
+        if (held->onClick.Count() + held->onPress.Count() + held->OnPressEnd.Count() > 0) return true;
+    }
+    const auto* pointer = control.GetComponent<PointerListener>();
+    return pointer && pointer->onDown.Count() + pointer->onClick.Count() + pointer->onDrag.Count() > 0;
+}
+
+/// The paths within the window of its shown buttons that no one answers.
+std::vector<std::string> UnansweredButtons(std::string_view window) {
+    std::vector<std::string> unanswered;
+    const Window* open = WindowManager::Instance().GetWindow(window);
+    if (!open) return unanswered;
+    const size_t rootLength = open->rootObj->Path().size();
+    for (const Button* button : open->rootObj->GetComponentsInChildren<Button>()) {
+        const GameObject& control = button->Owner();
+        if (!IsAnswered(control)) unanswered.push_back(std::string(window) + control.Path().substr(rootLength));
+    }
+    return unanswered;
+}
+
+TEST(EveryWindow, IsRegisteredWithItsClassAndModel) {
+    std::vector<std::string_view> names;
+    for (const auto& [name, info] : WindowManager::Instance().WindowInfos()) {
+        names.push_back(name);
+        EXPECT_NE(info.type, nullptr) << name;
+        EXPECT_EQ(info.resName, name);
+        EXPECT_TRUE(Resources::HasModel("Window/" + info.resName)) << name;
+    }
+    EXPECT_THAT(names, testing::ElementsAreArray(kWindows));
+}
+
+TEST(EveryWindow, OpensWithAllItsControlsFoundAndAnswered) {
+    for (const std::string_view name : kWindows) {
         SCOPED_TRACE(name);
-        if (!info.type && !Resources::HasModel("Window/" + info.resName)) continue;  // Only its name exists.
         ResetGlobals();
         playtest::Session game;
         LogCapture log;
-        EXPECT_NO_THROW(game.Run("open " + name + "\nwait 1"));
+        EXPECT_NO_THROW(game.Run(fmt::format("open {}", name)));
+        EXPECT_TRUE(WindowManager::Instance().IsWindowOpen(name));
+        EXPECT_THAT(UnansweredButtons(name), ElementsAre());
+        EXPECT_NO_THROW(game.Run("wait 1"));  // The loading screen closes itself by then.
         EXPECT_THAT(log.errors, Each(Not(HasSubstr("finds no control"))));
     }
 }

@@ -113,14 +113,17 @@ void Timer::Update() {
 
 Timer& TimerManager::RegisterTimer(Owned<Timer> timer) {
     Timer& registered = *timer;
-    TimerGlobal::SetCounter(TimerGlobal::Counter() + 1);
-    const int id = TimerGlobal::Counter();
-    if (GetTimer(id)) {
-        log::Error("can not register timer, for duplicated id:{}", id);
-    } else {
+    // Once the ids have come round, one may still be held by a long timer: the next free id is taken instead, or a
+    // timer that its caller started would never run.
+    for (int tries = 0; tries < kTimerIds; ++tries) {
+        TimerGlobal::SetCounter(TimerGlobal::Counter() + 1);
+        const int id = TimerGlobal::Counter();
+        if (GetTimer(id)) continue;
         timer->SetId(id);
         timersToAdd.push_back(std::move(timer));
+        return registered;
     }
+    log::Error("can not register timer, for every id is in use");
     return registered;
 }
 

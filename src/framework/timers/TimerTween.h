@@ -81,11 +81,13 @@ private:
     std::string tag;
 };
 
+constexpr int kTimerIds = 1'000'000;
+
 /// The last timer id given. Ids run from 1 to a million and round again.
 class TimerGlobal {
 public:
     static int Counter() { return Global<TimerGlobal>().counter; }
-    static void SetCounter(int value) { Global<TimerGlobal>().counter = value > 1'000'000 ? 1 : value; }
+    static void SetCounter(int value) { Global<TimerGlobal>().counter = value > kTimerIds ? 1 : value; }
 
 private:
     int counter = 0;

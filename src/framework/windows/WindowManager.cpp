@@ -96,6 +96,8 @@ bool WindowManager::MakeWindow(const std::string& name, GameObject* model) {
 void WindowManager::PutOnLayer(Window& window, std::string_view layerName) {
     const Handle<GameObject>* layer = LayerDic().Find(layerName);
     window.rootObj->SetParent(layer ? layer->Get() : nullptr, Keep::LocalPose);
+    // A window shown again comes up over those opened since, or the player would not see it.
+    window.rootObj->SetAsLastSibling();
 }
 
 void WindowManager::CloseWindow(std::string_view windowName, bool forceDestroy) {

@@ -69,7 +69,7 @@ void SlotsWindow::RemoveUIEventListener() {
 
 void SlotsWindow::Init(std::string_view windowName) {
     Window::Init(windowName);
-    purses.Create(*this, *ui_CoinArea, *ui_DiamondArea);
+    purses.Create(*this, *ui_CoinArea, *ui_DiamondArea, true);  // Its plus opens the shop.
     _guideSp = SlotsSprite("bth_guide");
     _normalSp = SlotsSprite("spin");
 }

@@ -113,10 +113,10 @@ void FragmentArea::OnFragmentFlyEnd() {
     Pulse(kGemPulseScale, kGemPulseSeconds);
 }
 
-void PopUpPurses::Create(Window& owner, GameObject& coins, GameObject& diamonds) {
+void PopUpPurses::Create(Window& owner, GameObject& coins, GameObject& diamonds, bool hasAddButton) {
     coinArea = Area::Create<CoinArea>(coins, owner);
     diamondArea = Area::Create<DiamondArea>(diamonds, owner);
-    diamondArea->isShowDiamondAddBtn = false;
+    diamondArea->isShowDiamondAddBtn = hasAddButton;
     Show();
 }
 

@@ -85,9 +85,9 @@ class CoinDoubleArea final : public Area {
     Ui<Button> ui_CoinDoubleBtn{this, "CoinDoubleBtn"};
 };
 
-/// The two purses of a pop-up over the city. Its diamonds have no add button: the pop-up is the shop or stands on it.
+/// The two purses of a pop-up over the city. The shop's own diamonds have no add button, which would open the shop.
 struct PopUpPurses {
-    void Create(Window& owner, GameObject& coins, GameObject& diamonds);
+    void Create(Window& owner, GameObject& coins, GameObject& diamonds, bool hasAddButton);
     void Show();
     void Destroy();
 

@@ -18,8 +18,9 @@ using namespace shortcuts;
 
 namespace {
 
-constexpr int kGuidePointAt = 1000;  // The tutorial window's message: {text, world position, scale}.
-constexpr float kTopAreaDrop = -50;  // On a screen of the design's height; it scales with the height.
+constexpr int kGuidePointAt = 1000;         // The tutorial window's message: {text, world position, scale}.
+constexpr float kTopAreaDrop = -50;         // On a screen of the design's height; it scales with the height.
+constexpr float kFinishButtonShare = 0.9f;  // The collected share below which the skip button stays hidden.
 
 void PointAt(const std::string& text, const GameObject& control, Vec3 scale = Vec3{1}) {
     WindowManager::Instance().SendWindowMessage(WindowNames::GuideWindow, kGuidePointAt,
@@ -40,10 +41,11 @@ void MainWindow::AddUIEventListener() {
     ui_MapBtn->onClick.Add(this, &MainWindow::OnMapButtonTapped);
     ui_LimitShopBtn->onClick.Add(this, &MainWindow::OnLimitedeButtonTapped);
     ui_CameraReset->onClick.Add(this, &MainWindow::OnCameraResetEvent);
+    ui_FinishButton->onClick.Add(this, &MainWindow::OnFinishButtonEvent);
 }
 
 void MainWindow::RemoveUIEventListener() {
-    for (Button* button : {&*ui_SlotsBtn, &*ui_MapBtn, &*ui_LimitShopBtn, &*ui_CameraReset}) {
+    for (Button* button : {&*ui_SlotsBtn, &*ui_MapBtn, &*ui_LimitShopBtn, &*ui_CameraReset, &*ui_FinishButton}) {
         button->onClick.RemoveAll(this);
     }
 }
@@ -78,6 +80,7 @@ void MainWindow::Init(std::string_view windowName) {
 void MainWindow::Show(std::string_view layerName, const Payload& datas) {
     Window::Show(layerName, datas);
     CityBuildRewardManager::Instance().CalculateIOSFreeDiamonds();
+    ui_FinishButton->Owner().SetActive(false);
     ui_CameraReset->Owner().SetActive(false);
     const Vec2 top = ui_TopArea->AnchoredPosition();
     ui_TopArea->SetAnchoredPosition({top.x, kTopAreaDrop * KQEffictManager::Instance().ScaleY});
@@ -133,9 +136,9 @@ void MainWindow::OnNewSkin(bool isNew) {
 
 void MainWindow::Update() {
     Window::Update();
-    levelProgressArea->Update();
     adBufferArea->Update();
     adBufferDoubleCoinArea->Update();
+    levelProgressArea->Update();
     earningArea->Update();
     speedArea->Update();
     cleanerArea->Update();
@@ -143,7 +146,10 @@ void MainWindow::Update() {
 
     const bool canSpin = Account().DiamondCount() >= RemoteConfigUtil::GetInt(RemoteConfig::SlotsUseDiamond);
     ui_SlotsRedDot->Owner().SetActive(canSpin);
-    if (!isInPreView) UnlockSlots(canSpin);
+    if (isInPreView) return;
+    const CityData* city = GameData::Instance().curCityData.get();
+    if (!city || city->CurrentCityCollectedProgress() < kFinishButtonShare) ui_FinishButton->Owner().SetActive(false);
+    UnlockSlots(canSpin);
 }
 
 /// The slot machine's button shows from the first time that a spin is affordable on.
@@ -168,10 +174,18 @@ void MainWindow::UnlockSlots(bool canSpin) {
 
 void MainWindow::Destroy() {
     Window::Destroy();
-    const std::array<Area*, 12> areas = {
-        earningArea.get(),   speedArea.get(),         cleanerArea.get(),    coinArea.get(),
-        diamondArea.get(),   unlockSliderArea.get(),  adBufferArea.get(),   adBufferDoubleCoinArea.get(),
-        decorationPro.get(), levelProgressArea.get(), _leftItemsArea.get(), questArea.get()};
+    const std::array<Area*, 12> areas = {earningArea.get(),
+                                         speedArea.get(),
+                                         cleanerArea.get(),
+                                         coinArea.get(),
+                                         diamondArea.get(),
+                                         adBufferArea.get(),
+                                         adBufferDoubleCoinArea.get(),
+                                         unlockSliderArea.get(),
+                                         decorationPro.get(),
+                                         levelProgressArea.get(),
+                                         _leftItemsArea.get(),
+                                         questArea.get()};
     for (Area* area : areas) {
         if (area) area->Destroy();
     }
@@ -203,6 +217,13 @@ void MainWindow::OnCameraResetEvent() {
     Send(kHideCameraReset);
 }
 
+void MainWindow::OnFinishButtonEvent() {
+    const CityData* city = GameData::Instance().curCityData.get();
+    Dispatch(AnalyticsEventID::Skip_BtnClick,
+             {Account().CurCityId(), city ? city->CurrentCityCollectedProgress() : 0.0f});
+    OpenOnHud(WindowNames::JumpCityWindow);
+}
+
 void MainWindow::OnSlotsButtonGuideTap() {
     OnSlotsButtonEvent();
     SetImagesMaterial(ui_SlotsBtn->Owner(), UiMaterial::Default);
@@ -220,6 +241,8 @@ void MainWindow::setUIVisible(bool visible) {
                              &ui_LimitShopBtn->Owner(), &ui_MapBtn->Owner()}) {
         part->SetActive(visible);
     }
+    ui_ShopButton->Owner().SetActive(false);
+    ui_FinishButton->Owner().SetActive(false);
     ui_LimitedRewardArea->SetViewActive(false);  // The timed gift stays off, whichever way the controls go.
 }
 

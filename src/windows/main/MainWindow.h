@@ -95,6 +95,7 @@ private:
     void OnMapButtonTapped();
     void OnLimitedeButtonTapped();
     void OnCameraResetEvent();
+    void OnFinishButtonEvent();
 
     /// In the order in which the tutorial points at them.
     std::array<UpgradeArea*, 3> UpgradeAreas() const;
@@ -121,6 +122,8 @@ private:
     Ui<Button> ui_LimitShopBtn{this, "LimitShopBtn"};
     Ui<Image> ui_LimitShopBtnDot{this, "LimitShopBtnDot"};
     Ui<Button> ui_CameraReset{this, "CameraReset"};
+    Ui<Button> ui_ShopButton{this, "ShopButton"};      // Always hidden.
+    Ui<Button> ui_FinishButton{this, "FinishButton"};  // Skips the city; hidden below nine tenths collected.
     Ui<RectTransform> ui_TopArea{this, "TopArea"};
     Ui<GameObject> ui_UnlockSliderArea{this, "UnlockSliderArea"};
     Ui<LimitedRewardControl> ui_LimitedRewardArea{this, "LimitedRewardArea"};

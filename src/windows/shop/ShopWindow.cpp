@@ -38,7 +38,7 @@ void ShopWindow::RemoveUIEventListener() {
 
 void ShopWindow::Init(std::string_view windowName) {
     Window::Init(windowName);
-    purses.Create(*this, *ui_CoinArea, *ui_DiamondArea);
+    purses.Create(*this, *ui_CoinArea, *ui_DiamondArea, false);
     // When the diamond counter opened the shop, it has sent this already.
     Dispatch(AnalyticsEventID::Main_BtnClick_Shop, {Account().CurCityId()});
 }

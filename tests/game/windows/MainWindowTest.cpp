@@ -3,9 +3,14 @@
 #include "data/BeanManager.h"
 #include "data/GameData.h"
 #include "data/tables/GameDataManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/events/EventDispatcher.h"
+#include "framework/windows/WindowManager.h"
 #include "playtest/Controls.h"
 #include "playtest/Session.h"
+#include "services/analytics/AnalyticsEventID.h"
 #include "windows/main/MainWindow.h"
 
 namespace kerbside {
@@ -133,6 +138,95 @@ TEST_F(MainScreen, ABuildingPreviewHidesTheControlsButNotTheCounters) {
     EXPECT_TRUE(IsShown("MainWindow/questArea"));
 }
 
+// The slot machine's button shows from the first time a spin is affordable, and stays; its dot follows the diamonds.
+TEST_F(MainScreen, TheSlotsButtonComesWithTheFirstAffordableSpinAndStays) {
+    const auto set = [&](int diamonds) {
+        GameData::Instance().commonData.SetDiamondCount(diamonds);
+        game.Step();
+    };
+    set(19);  // A spin costs 20.
+    EXPECT_FALSE(IsShown("MainWindow/SlotsBtn"));
+    EXPECT_EQ(Account().isUnlockMainWindowSlots, 0);
+
+    MainWindow::Send(MainWindow::kHideForPreview);  // While a building is shown, only the dot follows.
+    set(20);
+    EXPECT_FALSE(IsShown("MainWindow/SlotsBtn"));
+    EXPECT_EQ(Account().isUnlockMainWindowSlots, 0);
+    MainWindow::Send(MainWindow::kShowAfterPreview);
+    game.Step();
+    EXPECT_TRUE(IsShown("MainWindow/SlotsBtn/SlotsRedDot"));
+    EXPECT_EQ(Account().isUnlockMainWindowSlots, 1);
+
+    set(5);
+    EXPECT_TRUE(IsShown("MainWindow/SlotsBtn"));
+    EXPECT_FALSE(IsShown("MainWindow/SlotsBtn/SlotsRedDot"));
+}
+
+// What each button of the main screen says and opens. The shop says its own "Main_BtnClick_Shop" as it opens.
+struct Opener {
+    std::string_view button;
+    std::vector<std::string_view> said;
+    std::string_view opens;
+};
+
+const Opener kOpeners[] = {
+    {"SlotsBtn", {"sound_lhj_button", "Main_BtnClick_Slots"}, "SlotsWindow"},
+    {"MapBtn", {"sound_map", "Main_BtnClick_Citys"}, "NewMapWindow"},
+    {"LimitShopBtn", {"Main_BtnClick_Shop"}, "ShopWindow"},
+    {"DiamondArea/DiamondAddBtn", {"sound_shop", "Main_BtnClick_Shop", "Main_BtnClick_Shop"}, "ShopWindow"},
+    {"LeftItemsArea/SignBtn", {"Main_BtnClick_Signup", "sound_map"}, "DailyBounsWindow"},
+    {"LeftItemsArea/ClothBtn", {"Main_BtnClick_Skins"}, "SkinWindow"},
+    {"LeftItemsArea/SettingBtn", {"sound_setting", "Main_BtnClick_Set"}, "SettingWindow"},
+};
+
+TEST_F(MainScreen, EachButtonSaysWhatItDoesAndOpensItsWindow) {
+    Object listener;
+    std::vector<std::string_view> said;
+    for (const std::string_view heard :
+         {"sound_lhj_button", "sound_map", "sound_shop", "sound_setting", "Main_BtnClick_Slots", "Main_BtnClick_Citys",
+          "Main_BtnClick_Shop", "Main_BtnClick_Signup", "Main_BtnClick_Skins", "Main_BtnClick_Set"}) {
+        EventDispatcher::Instance().AddListener(heard, &listener, [&said, heard] { said.push_back(heard); });
+    }
+    Account().isUnlockMainWindowSlots = 1;
+    Account().SignInInfo.clear();  // The sign-in button shows until seven days are taken.
+    for (const Opener& opener : kOpeners) {
+        SCOPED_TRACE(opener.button);
+        game.Step();
+        if (opener.button.starts_with("LeftItemsArea") && IsShown("MainWindow/LeftItemsArea/ShowButton")) {
+            game.Run("tap MainWindow/LeftItemsArea/ShowButton\nwait .6");
+        }
+        said.clear();
+        game.Run(fmt::format("tap MainWindow/{}", opener.button));
+        EXPECT_THAT(said, testing::ElementsAreArray(opener.said));
+        EXPECT_TRUE(WindowManager::Instance().IsWindowOpen(opener.opens));
+        WindowManager::Instance().CloseWindow(opener.opens, true);
+        game.Wait(1);
+    }
+}
+
+TEST_F(MainScreen, TheCameraButtonComesWhenTheViewIsTurnedAndGoesWhenTapped) {
+    EXPECT_FALSE(IsShown("MainWindow/BottomArea/CameraReset"));
+    MainWindow::Send(MainWindow::kShowCameraReset);
+    game.Run("tap MainWindow/BottomArea/CameraReset");
+    EXPECT_FALSE(IsShown("MainWindow/BottomArea/CameraReset"));
+}
+
+// The skip button and the second shop button stay hidden; the skip, were it shown, says so and offers the jump.
+TEST_F(MainScreen, TheSkipButtonIsHiddenBelowNineTenthsAndOffersTheJump) {
+    EXPECT_FALSE(IsShown("MainWindow/ShopButton"));
+    EXPECT_FALSE(IsShown("MainWindow/FinishButton"));
+    GameObject& button = *playtest::FindControl("MainWindow/FinishButton");
+    button.SetActive(true);
+    Object listener;
+    int skips = 0;
+    EventDispatcher::Instance().AddListener(AnalyticsEventID::Skip_BtnClick, &listener, [&skips] { ++skips; });
+    button.GetComponent<Button>()->onClick();  // A tap could not land: the next frame hides it again.
+    EXPECT_EQ(skips, 1);
+    EXPECT_TRUE(WindowManager::Instance().IsWindowOpen(WindowNames::JumpCityWindow));
+    game.Step();
+    EXPECT_FALSE(IsShown("MainWindow/FinishButton"));  // The collected share is below nine tenths.
+}
+
 const t_questBean& Quest(int id) {
     return *BeanManager::Instance().GetQuestBeanWithId(id);
 }
@@ -177,6 +271,21 @@ TEST_F(MainScreen, ReachedQuestsPayTheirDiamondsInTurnAndThenTheBannerMovesOn) {
         EXPECT_THAT(TextOf("MainWindow/questArea/TitleText"),
                     HasSubstr(fmt::format("<color=#ffc30d>{}</color>", Quest(next).m_aim_value)));
     }
+}
+
+// The banner opens a second after the window, to the width of its texts; its button folds it away and back.
+TEST_F(MainScreen, TheQuestButtonFoldsTheBannerAwayAndBack) {
+    GameObject& banner = *playtest::FindControl("MainWindow/questArea/bg");
+    const auto width = [&banner] { return banner.GetComponent<RectTransform>()->Width(); };
+    game.Wait(1.6);
+    const float open = width();
+    EXPECT_GT(open, 300);
+    game.Run("tap MainWindow/questArea/ShowButton\nwait .6");
+    EXPECT_EQ(width(), 110);
+    EXPECT_FALSE(banner.IsActiveSelf());
+    game.Run("tap MainWindow/questArea/ShowButton\nwait .6");
+    EXPECT_TRUE(banner.IsActiveSelf());
+    EXPECT_FLOAT_EQ(width(), open);
 }
 
 TEST_F(MainScreen, AfterTheLastQuestTheBannerGoes) {
