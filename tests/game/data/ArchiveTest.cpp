@@ -164,6 +164,30 @@ TEST_F(Saves, WhicheverOperationFailsEachFileIsWhole) {
     }
 }
 
+// A full disk or a folder that cannot be written: the old files stay, and the game reads back what it last saved.
+TEST_F(Saves, WhatTheFolderRefusesIsReadAsTheGameLeftItUntilASaveGetsThrough) {
+    GameData& game = LoadSamples();
+    game.commonData.SetCurrentLevel(99);
+    game.curCityData->SetCoinRewardedAfterFinish(false);
+    files.SetFull(true);
+    archive.Save();
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Cannot save"), HasSubstr("Cannot save")));
+    EXPECT_EQ(*files.Read(kAccountPath), kAccount);
+    EXPECT_EQ(*files.Read(kCityPath), kCity);
+    EXPECT_EQ(archive.GetCommonData().CurrentLevel(), 99);
+    EXPECT_FALSE(archive.GetCityData(4)->CoinRewardedAfterFinish());
+
+    archive.DeleteCityData(*game.curCityData->cityBean());
+    EXPECT_EQ(*files.Read(kCityPath), kCity);
+    EXPECT_EQ(archive.GetCityData(4)->DistanceTravelled(), 0);
+
+    files.SetFull(false);
+    archive.SaveCommonData();
+    files.SetFull(true);
+    EXPECT_EQ(SaveFormat::ReadAccount(*files.Read(kAccountPath)).CurrentLevel, 99);
+    EXPECT_EQ(archive.GetCommonData().CurrentLevel(), 99);
+}
+
 TEST_F(Saves, TheAccountIsSavedEvenFromACityThatIsNotInTheTable) {
     GameData::Instance().curCityData = std::make_unique<CityData>(77);
     GameData::Instance().commonData.SetADNoRestLeftTime(std::nan(""));
