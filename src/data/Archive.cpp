@@ -23,6 +23,14 @@ void Archive::Save() {
 }
 
 void Archive::SaveCommonData() {
+    // What the folder refused before goes first, so that a city's file still comes before the account that it pays.
+    for (auto pending = std::exchange(unsaved, {}); const auto& [path, text] : pending) {
+        if (text) {
+            WriteFile(path, *text);
+        } else if (const FileResult result = Storage::Get().Remove(path); !result) {
+            unsaved[path] = std::nullopt;
+        }
+    }
     WriteFile(kAccountPath, SaveFormat::Write(GameData::Instance().commonData.DataSource()));
 }
 

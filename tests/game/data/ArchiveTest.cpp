@@ -152,6 +152,7 @@ TEST_F(Saves, WhicheverOperationFailsEachFileIsWhole) {
     ASSERT_GE(operations, 4);
 
     for (int nth = 1; nth <= operations; ++nth) {
+        archive.Save();  // Catches up with what the last round refused.
         Put(kAccountPath, kAccount);
         Put(kCityPath, kCity);
         log.errors.clear();
@@ -181,11 +182,11 @@ TEST_F(Saves, WhatTheFolderRefusesIsReadAsTheGameLeftItUntilASaveGetsThrough) {
     EXPECT_EQ(*files.Read(kCityPath), kCity);
     EXPECT_EQ(archive.GetCityData(4)->DistanceTravelled(), 0);
 
+    // Once there is room, the next save of the account also catches up with what was refused.
     files.SetFull(false);
     archive.SaveCommonData();
-    files.SetFull(true);
     EXPECT_EQ(SaveFormat::ReadAccount(*files.Read(kAccountPath)).CurrentLevel, 99);
-    EXPECT_EQ(archive.GetCommonData().CurrentLevel(), 99);
+    EXPECT_FALSE(files.IsFile(kCityPath));
 }
 
 TEST_F(Saves, TheAccountIsSavedEvenFromACityThatIsNotInTheTable) {

@@ -58,5 +58,23 @@ TEST(FullFolder, TheGamePlaysOnAsOnAnyOtherAndTheOldSavesStay) {
     }
 }
 
+// The end of a city that the disk refused is written once there is room again, before the account that pays for it: a
+// start from there does not pay for the city again.
+TEST(FullFolder, ACityLeftOnAFullDiskIsNotPaidAgainOnceThereIsRoom) {
+    SetGlobal<Storage>(std::make_unique<MemoryStorage>(MidCity()));
+    MemoryStorage::Get().SetFull(true);
+    playtest::Session game({.tutorialDone = true});
+    game.Run("play cities 1");
+    MemoryStorage::Get().SetFull(false);
+    game.Run("focus off\nfocus on");
+    const nlohmann::json before = nlohmann::json::parse(game.Run("state"));
+    game.Kill();
+    game.Restart();
+    game.Wait(2);
+    const nlohmann::json after = nlohmann::json::parse(game.Run("state"));
+    EXPECT_EQ(after["city"], before["city"]);
+    EXPECT_EQ(after["diamonds"], before["diamonds"]);
+}
+
 }  // namespace
 }  // namespace kerbside
