@@ -16,8 +16,9 @@ namespace kerbside {
 /// Nothing here fails the caller. A write that fails is logged and leaves the old file. A file that cannot be read is
 /// logged and moved aside as "<name>.txt.unreadable", and the defaults take its place.
 ///
-/// What the folder refused (a full disk, a folder that cannot be written) is kept in memory until a later save gets
-/// through, and reading gives it in place of the file: the game goes on from its own state, not from an older one.
+/// What the folder refused (a full disk, a folder that cannot be written) is kept in memory, and reading gives it in
+/// place of the file: the game goes on from its own state, not from an older one. Each save of the account tries it
+/// again first.
 class Archive final : public Singleton<Archive> {
 public:
     /// The account, then the current city.
