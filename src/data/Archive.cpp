@@ -23,6 +23,14 @@ void Archive::Save() {
 }
 
 void Archive::SaveCommonData() {
+    // What the folder refused before goes first, so that a city's file still comes before the account that it pays.
+    for (auto pending = std::exchange(unsaved, {}); const auto& [path, text] : pending) {
+        if (text) {
+            WriteFile(path, *text);
+        } else if (const FileResult result = Storage::Get().Remove(path); !result) {
+            unsaved[path] = std::nullopt;
+        }
+    }
     WriteFile(kAccountPath, SaveFormat::Write(GameData::Instance().commonData.DataSource()));
 }
 
@@ -49,12 +57,21 @@ std::unique_ptr<CityData> Archive::GetCityData(int cityId) {
 
 void Archive::DeleteCityData(const t_cityBean& city) {
     const std::string path = PathOf(city);
-    if (!Storage::Get().IsFile(path) || (inTheWay.contains(path) && !MoveAside(path))) return;
-    if (const FileResult result = Storage::Get().Remove(path); !result) log::Error("Cannot delete {}", result.error);
+    unsaved.erase(path);
+    if (!Storage::Get().IsFile(path)) return;
+    if (inTheWay.contains(path) && !MoveAside(path)) {
+        unsaved[path] = std::nullopt;
+    } else if (const FileResult result = Storage::Get().Remove(path); !result) {
+        log::Error("Cannot delete {}", result.error);
+        unsaved[path] = std::nullopt;
+    }
 }
 
 template <class Model>
 Model Archive::ReadFile(const std::string& path, Model (*parse)(std::string_view)) {
+    if (const auto kept = unsaved.find(path); kept != unsaved.end()) {
+        return kept->second ? parse(*kept->second) : Model{};
+    }
     if (!Storage::Get().IsFile(path)) return {};
     try {
         const std::optional<std::string> text = Storage::Get().Read(path);
@@ -70,9 +87,14 @@ Model Archive::ReadFile(const std::string& path, Model (*parse)(std::string_view
 }
 
 void Archive::WriteFile(const std::string& path, std::string_view text) {
-    if (inTheWay.contains(path) && !MoveAside(path)) return;
-    const FileResult result = Storage::Get().WriteAtomically(path, text);
-    if (!result) log::Error("Cannot save {}", result.error);
+    if (inTheWay.contains(path) && !MoveAside(path)) {
+        unsaved[path] = std::string(text);
+    } else if (const FileResult result = Storage::Get().WriteAtomically(path, text); !result) {
+        log::Error("Cannot save {}", result.error);
+        unsaved[path] = std::string(text);
+    } else {
+        unsaved.erase(path);
+    }
 }
 
 bool Archive::MoveAside(const std::string& path) {

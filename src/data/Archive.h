@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "data/state/CityData.h"
@@ -13,6 +15,10 @@ namespace kerbside {
 ///
 /// Nothing here fails the caller. A write that fails is logged and leaves the old file. A file that cannot be read is
 /// logged and moved aside as "<name>.txt.unreadable", and the defaults take its place.
+///
+/// What the folder refused (a full disk, a folder that cannot be written) is kept in memory, and reading gives it in
+/// place of the file: the game goes on from its own state, not from an older one. Each save of the account tries it
+/// again first.
 class Archive final : public Singleton<Archive> {
 public:
     /// The account, then the current city.
@@ -33,6 +39,7 @@ private:
     bool MoveAside(const std::string& path);
 
     std::set<std::string> inTheWay;  // Unreadable files that could not be moved yet. Nothing is written over them.
+    std::map<std::string, std::optional<std::string>> unsaved;  // By path: the text, or nothing for a deleted file.
 };
 
 }  // namespace kerbside

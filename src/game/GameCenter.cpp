@@ -90,7 +90,11 @@ void GameCenter::StartGame() {
 }
 
 void GameCenter::OnAppFocus(bool hasFocus) {
-    if (hasFocus) return Archive::Instance().Save();
+    if (hasFocus) {
+        // Back in the foreground: the time away has ended, and a crash from here on is no time away.
+        Account().SetLastGamesOnDisFocusTime({});
+        return Archive::Instance().Save();
+    }
 
     Account().SetLastGamesOnDisFocusTime(DateTime::Now().ToText());
     SettleAndSave();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/Archive.h"
 #include "data/BeanManager.h"
 #include "data/GameData.h"
@@ -20,10 +22,23 @@ class Host final : public GameHost {
         return BeanManager::Instance().GetStringByLanguage(static_cast<int>(key));
     }
 
+    /// The game starts over from its first city, with 1000 diamonds for the progress given up.
     void RestartProgress() override {
-        GameData::Instance().commonData.DataSource().listBigCity.clear();
+        CommonData& account = GameData::Instance().commonData;
+        const Rows<t_cityBean>& cities = BeanManager::Instance().GetAllCityBean();
+        if (!cities.empty()) {
+            // From a later city, loading would pay the finish reward of the one before it again.
+            const t_cityBean& first = *std::ranges::min(cities, {}, &t_cityBean::m_t_id);
+            account.SetCurCityId(first.m_t_id);
+            account.SetCurBigCityId(first.m_bigCityId);
+        }
+        // The clearing raises the loop count of the current world, as at a world's end, which would count each of its
+        // cities as finished. Here every world goes instead, afterwards, and with them the files of their cities: a
+        // finished city would otherwise end again, and pay again, when it is next entered.
         GameCenter::Instance().ClearAllGameData();
-        GameData::Instance().commonData.AddDiamonds(kRestartGift);
+        for (const t_cityBean* city : cities) Archive::Instance().DeleteCityData(*city);
+        account.DataSource().listBigCity.clear();
+        account.AddDiamonds(kRestartGift);
         Archive::Instance().Save();
     }
 };

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/Archive.h"
 #include "data/GameData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Pointer.h"
 #include "framework/interface/ButtonExtension.h"
 #include "framework/windows/WindowManager.h"
+#include "game/GameCenter.h"
 #include "playtest/Session.h"
 #include "support/LogCapture.h"
 
@@ -124,6 +126,28 @@ TEST(UpdateWindow, RestartTradesTheWorldsForDiamonds) {
     game.Wait(2);
     EXPECT_EQ(GameData::Instance().commonData.DiamondCount(), diamonds + 1000);
     EXPECT_LT(GameData::Instance().CurrentWorld().CoinCount(), 123456);
+}
+
+// Cities of both worlds finished, and a world gone round: the game starts over at its first city, none counts as
+// finished, and none ends again, or pays again, when the player comes back to it.
+TEST(UpdateWindow, RestartLeavesNoCityFinished) {
+    playtest::Session game({.tutorialDone = true});
+    game.Run("cycle cities 7\nopen UpdateWindow\nwait 1");
+    const int diamonds = GameData::Instance().commonData.DiamondCount();
+    game.Run("tap UpdateWindow/RestartBtn");
+    game.Restart();
+    game.Wait(2);
+    EXPECT_EQ(GameData::Instance().commonData.CurCityId(), 1);
+    EXPECT_EQ(GameData::Instance().commonData.DiamondCount(), diamonds + 1000);  // No city is paid for again.
+    GameCenter& center = GameCenter::Instance();
+    for (const int world : {1, 2}) {
+        SCOPED_TRACE(world);
+        EXPECT_EQ(GameData::Instance().commonData.GetBigCityData(world).loopNumber(), 0);
+        for (const GameCenter::SmallCityInfo& city : center.GetCityInfoForBig(world)) {
+            EXPECT_FALSE(city.isUnLock) << city.cityId;
+            EXPECT_FALSE(Archive::Instance().GetCityData(city.cityId)->CoinRewardedAfterFinish()) << city.cityId;
+        }
+    }
 }
 
 }  // namespace

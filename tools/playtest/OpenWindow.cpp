@@ -36,7 +36,10 @@ void Show(std::string_view window, const Payload& data = {}, std::string_view la
 }
 
 void OpenDemolition(Session&, std::string_view window) {
-    auto& building = GameObject::Create("Sample building").AddComponent<DemolitionBuild>();
+    constexpr std::string_view kSample = "Sample building";
+    GameObject* sample = Scene::Get().Find(kSample);
+    auto& building = sample ? *sample->GetComponent<DemolitionBuild>()
+                            : GameObject::Create(std::string(kSample)).AddComponent<DemolitionBuild>();
     building.buildLife = building.buildLifeMax = 40;
     BuildDemolitionManager::Instance().demolitionBuild = &building;
     Show(window, {}, WindowLayer::Basic);

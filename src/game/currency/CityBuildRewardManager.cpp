@@ -130,7 +130,9 @@ void CityBuildRewardManager::CalculateOffLineGoldReward() {
                                {OffLineRewardType::Offline, coins, Callback<bool>{}});
         }
     }
-    Account().SetLastGamesOnDisFocusTime(now.ToText());
+    // The time away is accounted for. The next loss of focus, which every way out of the game goes through, sets it
+    // again; until then the game is in the foreground, and a crash there pays nothing.
+    Account().SetLastGamesOnDisFocusTime({});
 }
 
 double CityBuildRewardManager::SecondsUntilFreeDiamonds() {

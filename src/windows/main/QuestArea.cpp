@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <ranges>
+
 #include "data/BeanManager.h"
 #include "data/tables/GameDataManager.h"
 #include "engine/scene/Fields.h"
@@ -222,12 +224,21 @@ void QuestArea::FetchReward() {
         isFlying = false;
         return;
     }
+    // Quests that were already reached behind this one go in the same flight: one by one, a long backlog (an old
+    // save, or aims that came down) would hold the repair sites for minutes.
+    int& current = Account().DataSource().OnCurrentQuestId;
+    int diamonds = _dataSource->m_rewards;
+    while (_dataSource) {
+        _dataSource = BeanManager::Instance().GetQuestBeanWithId(++current);
+        const auto waiting = std::ranges::find(showQueue | std::views::drop(1), current);
+        if (!_dataSource || waiting == showQueue.end()) break;
+        diamonds = SaturatingAdd(diamonds, _dataSource->m_rewards);
+        showQueue.erase(waiting);
+    }
     const Vec3 from = parentWindow->rootObj->InverseTransformPoint(ui_icon->Owner().Position());
     WindowManager::Instance().SendWindowMessage(
         WindowNames::CurrencyFlyWindow, CurrencyFlyWindow::kFly,
-        {CurrencyFlyWindow::kDiamonds, from, Action{this, &QuestArea::OnFlyEnd}, _dataSource->m_rewards});
-    const int next = ++Account().DataSource().OnCurrentQuestId;
-    _dataSource = BeanManager::Instance().GetQuestBeanWithId(next);
+        {CurrencyFlyWindow::kDiamonds, from, Action{this, &QuestArea::OnFlyEnd}, diamonds});
 }
 
 void QuestArea::OnFlyEnd() {

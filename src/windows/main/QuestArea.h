@@ -30,7 +30,8 @@ private:
 };
 
 /// The quest banner of the main window: collect so many pieces over the whole account for some diamonds. Reached
-/// quests queue up, and their rewards fly to the diamond counter one after another.
+/// quests queue up; each showing flies the first one's reward to the diamond counter, together with those of the
+/// quests reached behind it.
 class QuestArea final : public Area {
 public:
     void AddUIEventListener() override;

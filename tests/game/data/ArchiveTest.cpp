@@ -152,6 +152,7 @@ TEST_F(Saves, WhicheverOperationFailsEachFileIsWhole) {
     ASSERT_GE(operations, 4);
 
     for (int nth = 1; nth <= operations; ++nth) {
+        archive.Save();  // Catches up with what the last round refused.
         Put(kAccountPath, kAccount);
         Put(kCityPath, kCity);
         log.errors.clear();
@@ -162,6 +163,30 @@ TEST_F(Saves, WhicheverOperationFailsEachFileIsWhole) {
             << nth;
         EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Cannot save"))) << nth;
     }
+}
+
+// A full disk or a folder that cannot be written: the old files stay, and the game reads back what it last saved.
+TEST_F(Saves, WhatTheFolderRefusesIsReadAsTheGameLeftItUntilASaveGetsThrough) {
+    GameData& game = LoadSamples();
+    game.commonData.SetCurrentLevel(99);
+    game.curCityData->SetCoinRewardedAfterFinish(false);
+    files.SetFull(true);
+    archive.Save();
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Cannot save"), HasSubstr("Cannot save")));
+    EXPECT_EQ(*files.Read(kAccountPath), kAccount);
+    EXPECT_EQ(*files.Read(kCityPath), kCity);
+    EXPECT_EQ(archive.GetCommonData().CurrentLevel(), 99);
+    EXPECT_FALSE(archive.GetCityData(4)->CoinRewardedAfterFinish());
+
+    archive.DeleteCityData(*game.curCityData->cityBean());
+    EXPECT_EQ(*files.Read(kCityPath), kCity);
+    EXPECT_EQ(archive.GetCityData(4)->DistanceTravelled(), 0);
+
+    // Once there is room, the next save of the account also catches up with what was refused.
+    files.SetFull(false);
+    archive.SaveCommonData();
+    EXPECT_EQ(SaveFormat::ReadAccount(*files.Read(kAccountPath)).CurrentLevel, 99);
+    EXPECT_FALSE(files.IsFile(kCityPath));
 }
 
 TEST_F(Saves, TheAccountIsSavedEvenFromACityThatIsNotInTheTable) {

@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "data/BeanManager.h"
+#include "data/GameData.h"
+#include "data/tables/GameDataManager.h"
 #include "engine/platform/MemoryStorage.h"
 #include "engine/platform/Settings.h"
+#include "game/CityScreen.h"
 #include "playtest/Session.h"
 #include "support/LogCapture.h"
 
@@ -42,6 +45,13 @@ void SetLevels(json& account, const json& level) {
         for (const char* key : {"EarningLv", "SpeedLv", "CleanerLv"}) world[key] = level;
         for (const char* key : {"earningLv", "speedLv", "cleanerLv"}) world["_datasource"][key] = level;
     }
+}
+
+void Install(const Saves& saves) {
+    MemoryStorage& files = MemoryStorage::Get();
+    ASSERT_TRUE(files.WriteAtomically(kAccountPath, saves.account.dump()));
+    ASSERT_TRUE(files.WriteAtomically(kCityPath, saves.city.dump()));
+    ASSERT_TRUE(files.WriteAtomically(kSettingsPath, saves.settings));
 }
 
 TEST(HostileSaves, AGameStartsOnThemAndGoesOnCleaning) {
@@ -111,10 +121,7 @@ TEST(HostileSaves, AGameStartsOnThemAndGoesOnCleaning) {
         SCOPED_TRACE(one.name);
         Saves saves = original;
         one.edit(saves);
-        MemoryStorage& files = MemoryStorage::Get();
-        ASSERT_TRUE(files.WriteAtomically(kAccountPath, saves.account.dump()));
-        ASSERT_TRUE(files.WriteAtomically(kCityPath, saves.city.dump()));
-        ASSERT_TRUE(files.WriteAtomically(kSettingsPath, saves.settings));
+        Install(saves);
 
         LogCapture log;
         playtest::Session game;
@@ -134,6 +141,38 @@ TEST(HostileSaves, AGameStartsOnThemAndGoesOnCleaning) {
         EXPECT_FALSE(Storage::Get().IsFile(kAccountPath + ".unreadable"));
         EXPECT_FALSE(Storage::Get().IsFile(kCityPath + ".unreadable"));
     }
+}
+
+// Every quest falls due at once. Each is paid, once, and the repair site is held no longer than for one.
+TEST(HostileSaves, AHugeCollectedCountPaysEveryQuestAndTheSiteDoesNotWaitForThem) {
+    const auto secondsToEndTheCity = [](const Saves& saves) {
+        Install(saves);
+        playtest::Session game;
+        game.Run("play cities 1");
+        return StateOf(game)["time"].get<double>();
+    };
+    const double usual = secondsToEndTheCity(MidCity());
+
+    Saves saves = MidCity();
+    saves.account["TotalCollectedCount"] = INT_MAX - 1000;
+    saves.account["OnCurrentQuestId"] = 1;
+    Install(saves);
+    {
+        playtest::Session game;
+        AwaitMainWindow(game);
+        const auto& quests = GameDataManager::Instance().t_questContainer.getList();
+        int owed = 0;
+        for (const t_questBean* quest : quests) owed += quest->m_rewards;
+        const GameDataCommonModel& account = GameData::Instance().commonData.DataSource();
+        const int diamonds = account.diamondCount;
+        ASSERT_TRUE(game.WaitUntil([&] { return account.OnCurrentQuestId > static_cast<int>(quests.size()); }, 60));
+        const MainWindow* main = MainWindow::Find();
+        ASSERT_TRUE(main && main->questArea);
+        EXPECT_TRUE(game.WaitUntil([&] { return main->questArea->isFinish(); }, 5));
+        EXPECT_EQ(account.OnCurrentQuestId, static_cast<int>(quests.size()) + 1);
+        EXPECT_EQ(account.diamondCount, diamonds + owed);
+    }
+    EXPECT_LT(secondsToEndTheCity(saves), usual + 20);
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(Rewards, OfflineIncomeIsForWholeMinutesFromTwoToSixty) {
         hub.CalculateOffLineGoldReward();
         const auto* offer = windows.GetWindow<OfferProbe>(WindowNames::OfflineRewardsWindow);
         EXPECT_EQ(offer ? offer->coins : 0, each.coins);
-        EXPECT_EQ(account.LastGamesOnDisFocusTime(), DateTime::Now().ToText());
+        EXPECT_EQ(account.LastGamesOnDisFocusTime(), "");
         windows.CloseWindow(WindowNames::OfflineRewardsWindow);
     }
 }

@@ -248,8 +248,8 @@ TEST_F(MainScreen, TheQuestBannerCountsTheAccountsPiecesInTheirColours) {
     EXPECT_TRUE(Main().questArea->isFinish());
 }
 
-// Reaching two aims with one piece pays both quests, one after the other, while the repair site waits.
-TEST_F(MainScreen, ReachedQuestsPayTheirDiamondsInTurnAndThenTheBannerMovesOn) {
+// Reaching two aims with one piece pays both quests in one showing, while the repair site waits.
+TEST_F(MainScreen, ReachedQuestsPayTheirDiamondsAndThenTheBannerMovesOn) {
     const struct {
         int startQuest, collectedBefore, paidQuests;
     } cases[] = {{1, Quest(1).m_aim_value - 1, 1}, {2, Quest(3).m_aim_value - 1, 2}};

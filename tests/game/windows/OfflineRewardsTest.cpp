@@ -116,5 +116,29 @@ TEST(OfflineRewards, ShortAbsencesAndAFreshStartOfferNothing) {
     EXPECT_FALSE(WindowManager::Instance().IsWindowOpen(kWindow));
 }
 
+// Only time in the background is time away: a game cut off in the foreground is paid nothing for the time played.
+TEST(OfflineRewards, OnlyTheTimeInTheBackgroundCountsWhenTheGameIsCutOff) {
+    const struct {
+        const char* name;
+        const char* beforeTheKill;
+        bool isPaid;
+    } cases[] = {
+        {"in the background", "focus off", true},
+        {"in the foreground after focus came back", "focus off\nfocus on", false},
+        {"in the foreground after a city ended", "cycle cities 1", false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        playtest::Session game({.tutorialDone = true});
+        AwaitMainWindow(game);
+        game.Run(each.beforeTheKill);
+        game.Kill();
+        game.Restart(180);
+        AwaitMainWindow(game);
+        game.Wait(2);
+        EXPECT_EQ(WindowManager::Instance().IsWindowOpen(kWindow), each.isPaid);
+    }
+}
+
 }  // namespace
 }  // namespace kerbside
