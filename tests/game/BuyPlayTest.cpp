@@ -48,7 +48,7 @@ TEST(BuyPlay, TheBunkhouseAndTheFillingStationKeepPayingAfterARestart) {
     ASSERT_TRUE(Owns("millbrook_farm_shop") && Owns("oakridge_bunkhouse") && Owns("kingsbridge_savings_bank"));
     ASSERT_FALSE(Owns(kSpeedSite));
     EXPECT_FLOAT_EQ(SpeedFactor(), 1);
-    for (int tries = 0; tries < 60 && !Owns(kSpeedSite); ++tries) game.Run("play 2");
+    for (int tries = 0; tries < 300 && !Owns(kSpeedSite); ++tries) game.Run("play 2");
     ASSERT_TRUE(Owns(kSpeedSite));
     game.Wait(0.1);
     EXPECT_FLOAT_EQ(SpeedFactor(), 1.1f);

@@ -118,6 +118,7 @@ bool WantsSecondWorld() {
 Autoplayer::Autoplayer(Session& game, Manner howToPlay)
     : session(game), manner(howToPlay), taste(Global<RandomStream>().Next()) {
     cityStart = lastChoice = lastProgress = Now();
+    collected = collectedAtStart = Account().DataSource().TotalCollectedCount;
     EventDispatcher::Instance().AddListener(EventID::OnCurCityCollectGarbageFinished, this,
                                             &Autoplayer::OnCityFinished);
     GameData& data = GameData::Instance();
@@ -147,7 +148,12 @@ void Autoplayer::TakeTurn() {
 void Autoplayer::Watch() {
     if (WindowManager::Instance().IsWindowOpen("MainWindow")) pace.city = Account().CurCityId();
     if (GuideManager::currentType() == GuideStepType::FirstLaunchApp) pace.tourEnd = SecondsInCity();
-    if (!CheapestUpgrade()) lastChoice = Now();
+    if (CheapestUpgrade()) {
+        pace.capped.reset();
+    } else {
+        lastChoice = Now();
+        pace.capped = pace.capped.value_or(SecondsInCity());
+    }
     pace.longestLull = std::max(pace.longestLull, Now() - lastChoice);
 
     const int total = Account().DataSource().TotalCollectedCount;
@@ -159,6 +165,9 @@ void Autoplayer::Watch() {
 
 void Autoplayer::OnCityFinished() {
     pace.seconds = SecondsInCity();
+    pace.coins = GameData::Instance().CurrentWorld().CoinCount();
+    pace.pieces = Account().DataSource().TotalCollectedCount - collectedAtStart;
+    collectedAtStart = Account().DataSource().TotalCollectedCount;
     finished.push_back(std::exchange(pace, {}));
     cityStart = lastChoice = lastProgress = Now();
 }

@@ -16,9 +16,12 @@ struct CityPace {
     double seconds = 0;
     double tourEnd = 0;
     std::optional<double> firstCoins, firstUpgrade;
+    std::optional<double> capped;  // When all three upgrades had reached the city's caps.
     double longestLull = 0;  // Without an upgrade to buy or a choice to make, while an upgrade was still to be had.
     int upgrades = 0;
     int diamondsEarned = 0;
+    int pieces = 0;  // Garbage collected, roadside litter included.
+    int coins = 0;   // The world's purse when the city was finished.
 };
 
 /// Plays as an attentive player would. It reads the game's state, but changes it only by touches.
@@ -75,7 +78,7 @@ private:
     std::vector<CityPace> finished;
     CityPace pace;
     double cityStart = 0, lastChoice = 0, lastProgress = 0, nextWakeUp = 0;
-    int collected = 0;
+    int collected = 0, collectedAtStart = 0;
 };
 
 }  // namespace kerbside::playtest

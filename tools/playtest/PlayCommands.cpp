@@ -23,9 +23,11 @@ std::string Describe(const CityPace& pace) {
         return time ? fmt::format("{:.0f}", *time - pace.tourEnd) : "null";
     };
     return fmt::format(
-        R"({{"city":{},"minutes":{:.1f},"firstCoins":{},"firstUpgrade":{},"longestLull":{:.0f},"upgrades":{},"diamondsEarned":{}}})",
+        R"({{"city":{},"minutes":{:.1f},"firstCoins":{},"firstUpgrade":{},"longestLull":{:.0f},"upgrades":{},)"
+        R"("cappedMinutes":{},"diamondsEarned":{},"diamondsPerMinute":{:.1f},"pieces":{},"coins":{}}})",
         pace.city, pace.seconds / 60, since(pace.firstCoins), since(pace.firstUpgrade), pace.longestLull, pace.upgrades,
-        pace.diamondsEarned);
+        pace.capped ? fmt::format("{:.1f}", *pace.capped / 60) : "null", pace.diamondsEarned,
+        pace.diamondsEarned / std::max(pace.seconds / 60, 1.0 / 60), pace.pieces, pace.coins);
 }
 
 Autoplayer::Manner MannerAt(const Arguments& arguments, size_t index) {

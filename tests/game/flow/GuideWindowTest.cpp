@@ -159,7 +159,7 @@ TEST_F(Tutorial, AStepThatCannotBeDoneWhenItComesToShowIsDroppedAndTheGameGoesOn
 
 TEST_F(Tutorial, TheWakeUpStepEndsWithATouchWhereTheHandPoints) {
     game.Run("open MainWindow");
-    FinishedSteps().insert(FinishedSteps().end(), {"1", "2"});  // No upgrade or level-up step on the way.
+    FinishedSteps().insert(FinishedSteps().end(), {"1", "2", "4"});  // No upgrade, level-up or slots step on the way.
     ASSERT_TRUE(
         game.WaitUntil([] { return GuideManager::currentType() == WakeUpSleepingCharacter && MaskShown(); }, 400));
     EXPECT_TRUE(IsShown("GuideWindow/SleepingGuideImg"));
