@@ -70,12 +70,16 @@ protected:
         return game.WaitUntil([] { return Offer().IsOffering(); }, seconds);
     }
 
-    /// As a player would, who first puts away a decoration's open choice, which covers the screen.
-    void TakeOffer() {
+    /// Puts away a decoration's open choice, which covers the screen, as a player would before taking an offer.
+    void PutAwayChoice() {
         if (const GameObject* mask = playtest::FindControl("UIChooseDiyBuildingWindow/UIMask");
             mask && mask->IsActiveInHierarchy()) {
             game.Run("tap UIChooseDiyBuildingWindow/UIMask\nwait .6");
         }
+    }
+
+    void TakeOffer() {
+        PutAwayChoice();
         ASSERT_TRUE(Offer().IsOffering());
         game.Run(fmt::format("tap {}", kOfferButton));
     }
@@ -238,6 +242,7 @@ TEST_F(BoostOffers, ABoostUnlockedByItsRuleIsOfferedFirstAndAddsToWhatIsLeft) {
 
     ASSERT_TRUE(AwaitOffer());
     EXPECT_EQ(Offer().OfferedBoost(), AdBoost::kTempCleaners);
+    PutAwayChoice();  // The boost runs on meanwhile.
     const double left = Account().ADTempCleanerLeftTime();
     TakeOffer();
     EXPECT_NEAR(Account().ADTempCleanerLeftTime(), left + crew.m_time, 0.1);  // Less the frames of the tap.
