@@ -118,7 +118,8 @@ done
 within 2 heard "$silence" || fail "no sound came out after a click of the tour"
 
 # The first upgrade is the tutorial's next step, once the crew has earned its price; a click does it.
-reshape $((HEIGHT * 9 / 21)) "$HEIGHT"
+first=("$WIDTH" "$HEIGHT")
+reshape 400 933  # Narrower and taller, so that a click placed for the old shape would miss.
 where MainWindow/SpeedArea/UpgradeBtn
 for try in $(seq 30); do
     click "${spot[@]}"
@@ -129,7 +130,7 @@ for try in $(seq 30); do
 done
 grep -qE '"CurrentGuideStep":\[[^]]*"1"' "$account" || fail "the upgrade did not end the tutorial's step"
 
-reshape $((HEIGHT * 9 / 16)) "$HEIGHT"
+reshape "${first[@]}"
 stop
 coins=$(saved CoinCount)
 city=$(saved CurCityId)
