@@ -98,6 +98,7 @@ stamp() { stat -c %y "$account" 2>/dev/null || true; }
 saved_since() { [ -s "$account" ] && [ "$(stamp)" != "$1" ]; }
 # Reads a number from the account's save.
 saved() { grep -oE "\"$1\":[0-9]+" "$account" | head -n 1 | cut -d: -f2; }
+upgrade_taught() { grep -qE '"CurrentGuideStep":\[[^]]*"1"' "$account"; }
 heard() { [ "$(tail -c +$(($1 + 1)) "$sound" | tr -d '\0' | wc -c)" -gt 0 ]; }
 
 # A fresh account: the camera tour, whose texts go on at a click anywhere.
@@ -109,39 +110,49 @@ sleep 1  # The opening sound dies away and the first text is written.
 silence=$(stat -c %s "$sound")
 # A click while a text is being written or the camera moves finishes that first, so each view may take several.
 for view in SwitchCameraToFullView SwitchCameraToLookCar SwitchCameraToNormal; do
-    for try in $(seq 10); do
-        click $((WIDTH / 2)) $((HEIGHT * 2 / 3))
-        ! within 1 logged "$view" || break
-        [ "$try" -lt 10 ] || fail "ten clicks in the tour did not lead to $view"
+    deadline=$((SECONDS + 30))
+    until click $((WIDTH / 2)) $((HEIGHT * 2 / 3)) && within 1 logged "$view"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "30 s of clicks in the tour did not lead to $view"
     done
 done
 within 2 heard "$silence" || fail "no sound came out after a click of the tour"
 
-# The first upgrade is the tutorial's next step, once the crew has earned its price; a click does it.
+# The first upgrade is the tutorial's next step, which shows a moment after the crew has earned its price. A click in
+# that moment would buy out of turn, so the clicks wait until the saves show the price.
 first=("$WIDTH" "$HEIGHT")
 reshape 400 933  # Narrower and taller, so that a click placed for the old shape would miss.
 where MainWindow/SpeedArea/UpgradeBtn
-for try in $(seq 30); do
+price=$(printf 'open MainWindow\ntext MainWindow/SpeedArea/CostDesTxt\n' |
+    "$build/playtest" --size "${WIDTH}x${HEIGHT}" - 2>/dev/null)
+deadline=$((SECONDS + 90))
+until blur && [ "$(saved CoinCount)" -ge "$price" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the crew did not earn the upgrade's $price coins"
+    sleep 1
+done
+for try in $(seq 5); do
+    sleep 1
     click "${spot[@]}"
     sleep 0.5
     blur
-    [ "$(saved SpeedLv)" -lt 2 ] || break
-    [ "$try" -lt 30 ] || fail "the upgrade at (${spot[*]}) of a ${WIDTH}x${HEIGHT} window was not bought"
+    ! upgrade_taught || break
+    [ "$try" -lt 5 ] || fail "clicks on the upgrade at (${spot[*]}) of a ${WIDTH}x${HEIGHT} window did not end its step"
 done
-grep -qE '"CurrentGuideStep":\[[^]]*"1"' "$account" || fail "the upgrade did not end the tutorial's step"
+[ "$(saved SpeedLv)" -ge 2 ] || fail "the tutorial's upgrade step ended without an upgrade"
 
 reshape "${first[@]}"
 stop
 coins=$(saved CoinCount)
 city=$(saved CurCityId)
+speed=$(saved SpeedLv)
 
 # The second start finds the account: no tour, the same city and levels, and no fewer coins.
 start
-sleep 2
+within 30 logged SwitchCameraToNormal || fail "the second start did not show the street"
 logged SwitchCameraToStart && fail "the second start began the camera tour again"
 blur
 [ "$(saved CurCityId)" = "$city" ] || fail "the second start is in city $(saved CurCityId), not $city"
-[ "$(saved SpeedLv)" = 2 ] || fail "the second start lost the upgrade"
+[ "$(saved SpeedLv)" = "$speed" ] || fail "the second start has speed level $(saved SpeedLv), not $speed"
+upgrade_taught || fail "the second start forgot the tutorial's upgrade step"
 [ "$(saved CoinCount)" -ge "$coins" ] || fail "the second start has $(saved CoinCount) coins, not $coins"
 stop
-echo "A new player's tour, first upgrade at 9:21, focus changes and SIGTERM; the next start went on in city $city"
+echo "A new player's tour, the first upgrade at 9:21 (click $try), focus changes and SIGTERM; the next start went on in city $city"
