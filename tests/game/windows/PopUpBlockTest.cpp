@@ -58,12 +58,14 @@ struct PopUp {
 
 const PopUp kPopUps[] = {
     {"BuildWindow", ""},
+    {"BuildingSuccessWindow", ""},
     {"DailyBounsWindow", ""},
     {"GMWindow", ""},
     {"GameFinishWindow", ""},
     {"JumpCityWindow", ""},
     {"MessageBoxWindow", ""},
     {"NewMapAlertWindow", ""},
+    {"NewMapWindow", ""},
     {"OfflineRewardsWindow", ""},
     {"RateWindow", ""},
     {"SettingWindow", ""},
