@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <string_view>
+
 #include "contentc/Build.h"
 #include "contentc/Disk.h"
 
@@ -7,6 +10,7 @@ namespace kerbside::content {
 namespace {
 
 using testing::ElementsAre;
+using testing::Gt;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -47,6 +51,84 @@ TEST(CityKit, RefusesSitesWhoseDecorationsCannotBeChosen) {
         EXPECT_THAT(Errors("repair({...inn, " + change + "}, .75, litter=0, heavy=0, blots=0, work=30)"),
                     ElementsAre(HasSubstr(problem)))
             << change;
+    }
+}
+
+/// Each garbage area of the compiled city, with its pieces in the order of work: name, place and turn.
+using Pieces = std::map<std::string, std::vector<std::string>>;
+
+void AddPieces(const Statement& node, std::vector<std::string>& out) {
+    for (const Statement& child : node.Children()) {
+        const bool isPiece = child.kind == "node" && child.At<std::string>(0).find('&') != std::string::npos;
+        if (isPiece) {
+            const Value* at = Find(child.named, "at");
+            const Value* rot = Find(child.named, "rot");
+            out.push_back(child.At<std::string>(0) + " at " + (at ? at->ToText() : "-") + " rot " +
+                          (rot ? rot->ToText() : "-"));
+        }
+        AddPieces(child, out);
+    }
+}
+
+Pieces GarbageOf(Build::Files files) {
+    Build build(std::move(files));
+    EXPECT_TRUE(build.Evaluate()) << testing::PrintToString(build.Errors());
+    Pieces pieces;
+    for (const Statement* model : build.Statements("model")) {
+        if (model->At<std::string>(0) != "Prefabs/Cities/test") continue;
+        for (const Statement& node : model->Children()) {
+            if (node.kind != "node" || node.At<std::string>(0) != "GarbageRoot") continue;
+            for (const Statement& area : node.Children()) {
+                const Value* at = Find(area.named, "at");
+                std::vector<std::string>& out = pieces[area.At<std::string>(0) + (at ? " at " + at->ToText() : "")];
+                AddPieces(area, out);
+            }
+        }
+    }
+    return pieces;
+}
+
+// Saves name a collected piece by its area, kind and place in the order of work, so a change elsewhere in the city
+// must leave all of that alone, or a reloaded city finds collected litter lying there again.
+TEST(CityKit, GarbageDependsOnItsOwnSiteAlone) {
+    const std::string second = "repair(inn, .75, litter=20, work=30)";
+    const Pieces before = GarbageOf(Town(second));
+    ASSERT_THAT(before.size(), Gt(3u));
+    ASSERT_THAT(before.at("test_inn").size(), Gt(20u));
+
+    const struct {
+        std::string_view change;
+        Build::Files files;
+        std::string_view changedArea;  // Empty if none may change.
+    } cases[] = {
+        {"other trees and houses",
+         [&] {
+             Build::Files files = Town(second);
+             std::string& city = files["cities/01_test.kerb"];
+             city.replace(city.find("theme=county"), 12, "theme={...county, trees=[@bush], house=@low_town_house}");
+             return files;
+         }(),
+         ""},
+        {"more litter at the inn", Town("repair(inn, .75, litter=26, work=30)"), "test_inn"},
+        {"more litter at the bakery",
+         [&] {
+             Build::Files files = Town(second);
+             std::string& city = files["cities/01_test.kerb"];
+             city.replace(city.find("litter=12"), 9, "litter=18");
+             return files;
+         }(),
+         "test_bakery"},
+    };
+    for (const auto& [change, files, changedArea] : cases) {
+        const Pieces after = GarbageOf(files);
+        ASSERT_EQ(after.size(), before.size()) << change;
+        for (const auto& [area, pieces] : before) {
+            if (area == changedArea) {
+                EXPECT_NE(after.at(area), pieces) << change;
+            } else {
+                EXPECT_EQ(after.at(area), pieces) << change << " changed " << area;
+            }
+        }
     }
 }
 
