@@ -91,8 +91,14 @@ Pieces GarbageOf(Build::Files files) {
 // Saves name a collected piece by its area, kind and place in the order of work, so a change elsewhere in the city
 // must leave all of that alone, or a reloaded city finds collected litter lying there again.
 TEST(CityKit, GarbageDependsOnItsOwnSiteAlone) {
-    const std::string second = "repair(inn, .75, litter=20, work=30)";
-    const Pieces before = GarbageOf(Town(second));
+    const Build::Files town = Town("repair(inn, .75, litter=20, work=30)");
+    const auto edited = [&](std::string_view from, std::string_view to) {
+        Build::Files files = town;
+        std::string& city = files["cities/01_test.kerb"];
+        city.replace(city.find(from), from.size(), to);
+        return files;
+    };
+    const Pieces before = GarbageOf(town);
     ASSERT_THAT(before.size(), Gt(3u));
     ASSERT_THAT(before.at("test_inn").size(), Gt(20u));
 
@@ -100,29 +106,22 @@ TEST(CityKit, GarbageDependsOnItsOwnSiteAlone) {
         std::string_view change;
         Build::Files files;
         std::string_view changedArea;  // Empty if none may change.
+        bool sitesOnly;                // Whether the roadside areas may be laid out anew.
     } cases[] = {
-        {"other trees and houses",
-         [&] {
-             Build::Files files = Town(second);
-             std::string& city = files["cities/01_test.kerb"];
-             city.replace(city.find("theme=county"), 12, "theme={...county, trees=[@bush], house=@low_town_house}");
-             return files;
-         }(),
-         ""},
-        {"more litter at the inn", Town("repair(inn, .75, litter=26, work=30)"), "test_inn"},
-        {"more litter at the bakery",
-         [&] {
-             Build::Files files = Town(second);
-             std::string& city = files["cities/01_test.kerb"];
-             city.replace(city.find("litter=12"), 9, "litter=18");
-             return files;
-         }(),
-         "test_bakery"},
+        {"other trees and houses", edited("theme=county", "theme={...county, trees=[@bush], house=@low_town_house}"),
+         "", false},
+        {"more litter at the inn", edited("litter=20", "litter=26"), "test_inn", false},
+        {"more litter at the bakery", edited("litter=12", "litter=18"), "test_bakery", false},
+        {"a site between them", edited("repair(inn", "repair(school, .52, litter=10, work=20), repair(inn"), "", true},
     };
-    for (const auto& [change, files, changedArea] : cases) {
+    for (const auto& [change, files, changedArea, sitesOnly] : cases) {
         const Pieces after = GarbageOf(files);
-        ASSERT_EQ(after.size(), before.size()) << change;
+        if (!sitesOnly) {
+            EXPECT_EQ(after.size(), before.size()) << change;
+        }
         for (const auto& [area, pieces] : before) {
+            if (sitesOnly && area.starts_with("road")) continue;
+            ASSERT_TRUE(after.contains(area)) << change << " lost " << area;
             if (area == changedArea) {
                 EXPECT_NE(after.at(area), pieces) << change;
             } else {
