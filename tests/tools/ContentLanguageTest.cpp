@@ -88,8 +88,8 @@ TEST(ContentLanguage, NamesAreSharedBetweenFilesUnlessPrivate) {
 
 TEST(ContentLanguage, ChanceIsLocal) {
     const std::string tree = "def tree(c=0)\n  a rand()\n";
-    const auto drawn = [&](const std::string& use) {
-        const std::string text = Expand(tree + use);
+    const auto drawn = [&](const std::string& use, const std::string& defs = "") {
+        const std::string text = Expand((defs.empty() ? tree : defs) + use);
         return text.substr(text.rfind("a 0."), 10);
     };
     EXPECT_NE(drawn("tree at=1"), drawn("tree at=2"));
@@ -97,6 +97,11 @@ TEST(ContentLanguage, ChanceIsLocal) {
     EXPECT_EQ(drawn("tree seed=4 at=1"), drawn("tree 5 seed=4 at=2"));
     EXPECT_NE(drawn("tree seed=4"), drawn("tree seed=4\ntree seed=5"));
     EXPECT_EQ(drawn("model \"m\"\n  a rand()"), drawn("model \"k\"\n  a rand()\nmodel \"m\"\n  b rand()\n  a rand()"));
+    // A fn draws on its caller's chance, or with a seed on its own, whatever its caller or earlier calls drew.
+    const std::string bush = "fn leaf(n) = rand()\ndef bush(c=0, s=none)\n  b leaf(0)\n  a leaf(0, seed=s)\n";
+    EXPECT_NE(drawn("bush 1", bush), drawn("bush 2", bush));
+    EXPECT_EQ(drawn("bush 1 s=7", bush), drawn("bush 2 s=7", bush));
+    EXPECT_NE(drawn("bush s=7", bush), drawn("bush s=8", bush));
     // Saves name pieces that were placed by chance, so the sequence itself must never change.
     EXPECT_EQ(Expand("model \"m\"\n  a [randint(1000) for i in 0..3]"), "model m [a (144, 503, 224)]");
 }

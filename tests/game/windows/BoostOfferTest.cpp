@@ -120,6 +120,13 @@ bool GoldenCleanerWorks() {
     return golden && !golden->IsIn(StateType::CleanerInit);
 }
 
+/// No cleaner is on the way to the rebuild or at it.
+bool NobodyHammers() {
+    return std::ranges::none_of(Crew().allCleaner, [](const Owned<Cleaner>& cleaner) {
+        return cleaner->IsIn(StateType::CleanerFixForMoveTarget) || cleaner->IsIn(StateType::CleanerFixForWork);
+    });
+}
+
 struct Boost {
     const char* label;
     int id;
@@ -164,6 +171,8 @@ TEST_P(EachBoost, IsGrantedByATapActsAndRunsOut) {
     game.Wait(Granted(boost.id) - 5);
     EXPECT_LE((Account().*boost.timeLeft)(), 0);
     EXPECT_GT((Account().*boost.timeLeft)(), -0.05);  // It ends where the last frame leaves it.
+    // A cleaner who is hammering stays until the building stands, extra crew too; then it goes like the rest.
+    EXPECT_TRUE(game.WaitUntil(NobodyHammers, 120));
     EXPECT_TRUE(game.WaitUntil(boost.isOver, 30));
 }
 

@@ -423,7 +423,13 @@ Value Program::EvaluateCall(const Expression& call, Scope& scope) {
     Arguments arguments = EvaluateAll(call.operands, scope);
     const std::string& name = call.name.text;
     if (const Line* fn = FindDefinition(fns, call.name, &scope); fn && fn->kind == Line::Kind::Fn) {
-        Scope inner(*scope.chance);
+        // A fn draws on its caller's chance, unless it is given a seed of its own.
+        std::optional<Chance> own;
+        if (const Value* seed = Find(arguments.named, "seed"); seed && !Declares(*fn, "seed")) {
+            if (!seed->IsNone()) own.emplace(CombineHashes(fn->word.id, seed->Hash()));
+            std::erase_if(arguments.named, [](const Named& argument) { return argument.name == "seed"; });
+        }
+        Scope inner(own ? *own : *scope.chance);
         Bind(*fn, std::move(arguments), inner, call.where);
         Statements made;
         const std::optional<Value> result = Enter(*fn, inner, made, call.where);
