@@ -19,6 +19,7 @@
 #include "game/camera/CameraManager.h"
 #include "playtest/Autoplayer.h"
 #include "playtest/Session.h"
+#include "sites/truck/Player.h"
 
 namespace kerbside {
 namespace {
@@ -110,20 +111,29 @@ void BusiestFrames(benchmark::State& state) {
     playtest::Autoplayer player(game, playtest::Autoplayer::Manner::Keen);
 
     struct Busiest {
-        FrameStats frame;
+        FrameStats frame, asSeen;  // Zoomed out too; only as the camera stands.
         int shots = 0;
+        std::string where;  // Of the frame with the most triangles.
     };
     std::map<int, Busiest> busiest;
     std::vector<double> drawSeconds;
-    const auto shoot = [&](int city) {
+    const auto shoot = [&](int city, bool overview) {
         Busiest& most = busiest[city];
-        const auto keep = [&](const FrameStats& frame) {
-            most.frame = {std::max(most.frame.drawCalls, frame.drawCalls),
-                          std::max(most.frame.triangles, frame.triangles)};
+        const std::string site = GameCenter::Instance().player ? GameCenter::Instance().player->targetBuidingName : "";
+        const auto keep = [&](const FrameStats& frame, std::string_view view) {
+            if (frame.triangles > most.frame.triangles) {
+                most.where = overview ? fmt::format("its overview, {}", view)
+                                      : fmt::format("{}, {}", site.empty() ? "the street" : site, view);
+            }
+            const auto keepMost = [&](FrameStats& kept) {
+                kept = {std::max(kept.drawCalls, frame.drawCalls), std::max(kept.triangles, frame.triangles)};
+            };
+            keepMost(most.frame);
+            if (view == "as seen") keepMost(most.asSeen);
             ++most.shots;
         };
         drawSeconds.push_back(SecondsOf([&] {
-            keep(game.Draw());
+            keep(game.Draw(), "as seen");
             benchmark::DoNotOptimize(Renderer::Get().ReadPixels());
         }));
         const Camera* camera = Camera::Main();
@@ -131,7 +141,7 @@ void BusiestFrames(benchmark::State& state) {
         if (!camera || widest <= camera->FieldOfView()) return;
         const GameObject& eye = camera->Owner();
         game.viewpoint = playtest::Viewpoint{eye.Position(), eye.Position() + eye.Forward(), widest};
-        keep(game.Draw());
+        keep(game.Draw(), "zoomed out");
         game.viewpoint.reset();
     };
 
@@ -142,8 +152,9 @@ void BusiestFrames(benchmark::State& state) {
             if (!CityIsOn()) return false;
             const int city = GameData::Instance().commonData.CurCityId();
             const double now = Time::Now(Clock::Real);
-            if (city != std::exchange(shownCity, city) || now >= nextShot) {
-                shoot(city);
+            const bool overview = city != std::exchange(shownCity, city);
+            if (overview || now >= nextShot) {
+                shoot(city, overview);
                 nextShot = now + interval;
             }
             return std::ssize(player.Finished()) >= cities;
@@ -153,7 +164,8 @@ void BusiestFrames(benchmark::State& state) {
     int shots = 0;
     for (const auto& [city, most] : busiest) {
         shots += most.shots;
-        bench::Report({.what = fmt::format("busiest frame of city {} ({} frames)", city, most.shots),
+        bench::Report({.what = fmt::format("busiest frame of city {} ({} frames; {}; as seen {} calls, {:.1f}k)", city,
+                                           most.shots, most.where, most.asSeen.drawCalls, most.asSeen.triangles / 1e3),
                        .budget = "150 calls, 150k triangles",
                        .measured = fmt::format("{} calls, {:.1f}k", most.frame.drawCalls, most.frame.triangles / 1e3),
                        .met = most.frame.drawCalls <= 150 && most.frame.triangles <= 150'000});

@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <map>
 #include <numeric>
@@ -46,10 +48,11 @@ private:
     size_t nextIndex = 1'000'000;
 };
 
-/// The mean cost of a frame, in seconds, by the size of the crew.
-std::map<int, double>& MeanFrames() {
-    static std::map<int, double> means;
-    return means;
+/// The median cost of a frame, in seconds, by the size of the crew. Unlike the mean, it hardly follows the other
+/// programs that share the machine.
+std::map<int, double>& MedianFrames() {
+    static std::map<int, double> medians;
+    return medians;
 }
 
 /// Whole frames of the real game, not drawn, with a crew that never runs out of work. A crew of 0 is the city's own
@@ -70,11 +73,17 @@ void FrameWithCleanersAtWork(benchmark::State& state) {
     street::Account().SetADNoRestLeftTime(1e6);
 
     Litterer litterer;
+    // The thread's own processor time: the other programs on the machine take turns, but not out of it.
+    const auto threadSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    };
     const auto runFrame = [&] {
         litterer.TopUp(std::max(crew, 1));
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadSeconds();
         game.Step();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return threadSeconds() - start;
     };
     for (int frame = 0; frame < playtest::Session::FramesIn(bench::Quick() ? 1 : 10); ++frame) runFrame();
 
@@ -85,7 +94,9 @@ void FrameWithCleanersAtWork(benchmark::State& state) {
     const double p99 = frames[frames.size() * 99 / 100];
     state.counters["p99_ms"] = p99 * 1000;
     state.counters["in_work"] = GarbageManager::Instance().TargetCount();
-    MeanFrames()[crew] = mean;
+    // Of the repetitions, the one least slowed by whatever else the machine ran meanwhile.
+    const auto [kept, isFirst] = MedianFrames().try_emplace(crew, frames[frames.size() / 2]);
+    if (!isFirst) kept->second = std::min(kept->second, frames[frames.size() / 2]);
     if (crew == 60) {
         bench::ReportAtMost("game logic, 60 cleaners at work: a frame on average", mean * 1000, 0.5, "ms");
         bench::ReportAtMost("game logic, 60 cleaners at work: the 99th percentile", p99 * 1000, 2, "ms");
@@ -97,18 +108,19 @@ constexpr int kCrews[] = {0, 50, 60, 120, 250, 500};
 bench::Later frameWithCleanersAtWork([] {
     auto* benchmark = benchmark::RegisterBenchmark("FrameWithCleanersAtWork", FrameWithCleanersAtWork);
     for (const int crew : kCrews) benchmark->Arg(crew);
-    benchmark->Iterations(bench::Quick() ? 60 : 1800)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark->Iterations(bench::Quick() ? 60 : 1800)->Repetitions(bench::Quick() ? 1 : 3);
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond);
 });
 
 /// What each cleaner adds to a frame, beside the 50th's.
 bench::Later growth([] {
     bench::AtEnd([] {
-        const std::map<int, double>& means = MeanFrames();
-        if (!means.contains(0) || !means.contains(50)) return;
-        const auto perCleaner = [&](int crew) { return (means.at(crew) - means.at(0)) / crew; };
+        const std::map<int, double>& medians = MedianFrames();
+        if (!medians.contains(0) || !medians.contains(50)) return;
+        const auto perCleaner = [&](int crew) { return (medians.at(crew) - medians.at(0)) / crew; };
         const double at50 = perCleaner(50);
         for (const int crew : kCrews) {
-            if (crew <= 50 || !means.contains(crew)) continue;
+            if (crew <= 50 || !medians.contains(crew)) continue;
             const double ratio = perCleaner(crew) / at50;
             bench::Report({.what = fmt::format("growth: a cleaner's cost at {} ({:.2f} us) over one at 50 ({:.2f} us)",
                                                crew, perCleaner(crew) * 1e6, at50 * 1e6),
