@@ -95,10 +95,11 @@ void StartInAWindow(benchmark::State& state) {
         }
         running.End(SIGTERM);
     }
-    const double slowest = *std::ranges::max_element(starts);
+    const auto [fastest, slowest] = std::ranges::minmax(starts);
     state.counters["first_frame_ms"] = slowest * 1000;
-    bench::ReportAtMost(fmt::format("start to first frame, in a window, the slowest of {}", starts.size()), slowest,
-                        0.5, "s");
+    bench::ReportAtMost(fmt::format("start to first frame, in a window, the slowest of {} (the fastest {:.2f} s)",
+                                    starts.size(), fastest),
+                        slowest, 0.5, "s");
     const auto share = [](std::string what, double value, std::string why = {}) {
         bench::Report({.what = std::move(what),
                        .measured = why.empty() ? fmt::format("{:.2f} s a second", value) : "",
