@@ -41,11 +41,12 @@ double CpuShare(const bench::Child& game, double seconds) {
     return (game.CpuSeconds() - before) / std::chrono::duration<double>(Steady::now() - start).count();
 }
 
+/// Without a display to run on, as on a machine that lacks Xvfb: noted in the table, not an error.
 void NotMeasured(benchmark::State& state, const std::string& why) {
     for (const char* what : {"start to first frame", "the running game: processor time a second"}) {
         bench::Report({.what = what, .budget = "", .measured = "", .why = why});
     }
-    state.SkipWithError(why.c_str());
+    for (auto _ : state) state.SetIterationTime(0);
 }
 
 void StartInAWindow(benchmark::State& state) {
