@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <fmt/core.h>
+
 #include "../tests/support/Shapes.h"
+#include "Budgets.h"
 #include "engine/core/Random.h"
 #include "engine/platform/GlWindow.h"
 #include "engine/render/Camera.h"
@@ -12,6 +15,13 @@
 
 namespace kerbside {
 namespace {
+
+void ReportBusiest(std::string what, const FrameStats& most) {
+    bench::Report({.what = std::move(what),
+                   .budget = "150 calls, 150k triangles",
+                   .measured = fmt::format("{} calls, {:.1f}k", most.drawCalls, most.triangles / 1e3),
+                   .met = most.drawCalls <= 150 && most.triangles <= 150'000});
+}
 
 /// A mesh of many small boxes within `size`, which stands on the ground.
 std::shared_ptr<const Mesh> Cluster(int boxes, Vec3 size, RandomStream& random) {
@@ -63,7 +73,7 @@ void DrawBusySite(benchmark::State& state) {
     }
     state.counters["drawCalls"] = most.drawCalls;
     state.counters["triangles"] = most.triangles;
-    state.SetLabel("budget: 150 draw calls, 150k triangles");
+    ReportBusiest("a made-up town of 400 houses round 60 figures", most);
     ResetGlobals();
 }
 BENCHMARK(DrawBusySite)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
@@ -84,7 +94,7 @@ void DrawStreet(benchmark::State& state) {
     }
     state.counters["drawCalls"] = most.drawCalls;
     state.counters["triangles"] = most.triangles;
-    state.SetLabel("budget: 150 draw calls, 150k triangles");
+    ReportBusiest("the first city's street, with the truck on its way", most);
 }
 BENCHMARK(DrawStreet)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Budgets.h"
 #include "framework/actions/Actions.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/timers/TimerTween.h"
@@ -29,12 +30,17 @@ void FrameWith1000TimersAnd1000Actions(benchmark::State& state) {
         TimerTween::Value(0, 1, 1, {&object, [&](float value) { total += value; }}).SetLoop(0).Start();
         TweenExt::RunTween(object, cc::MoveTo(1, kUp, cc::Space::Self).Easing(Ease::OutElastic).SetRepeatTimes(0));
     }
-    for (auto _ : state) Scene::Get().RunFrame(1.0 / 60);
+    {
+        bench::MeanAgainst mean("a frame of 1000 timers and 1000 tween actions", 0.3);
+        for (auto _ : state) {
+            Scene::Get().RunFrame(1.0 / 60);
+            mean.Count();
+        }
+    }
     benchmark::DoNotOptimize(total);
     // What each frame had to step, as it stood at the end.
     state.counters["timers"] = static_cast<double>(TimerManager::Instance().TimerCount());
     state.counters["actions"] = cc::TweenManager::Instance().GetTweenCount();
-    state.SetLabel("budget 0.3 ms");
     ResetGlobals();
 }
 BENCHMARK(FrameWith1000TimersAnd1000Actions)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Budgets.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -27,15 +28,27 @@ void BuildFortyButtons() {
 
 void UndrawnInterfaceFrame(benchmark::State& state) {
     BuildFortyButtons();
-    for (auto _ : state) Scene::Get().RunFrame(1.0 / 60);
-    state.SetLabel("budget 20 us");
+    {
+        bench::MeanAgainst mean("an interface frame of 40 buttons, undrawn", 0.02);
+        for (auto _ : state) {
+            Scene::Get().RunFrame(1.0 / 60);
+            mean.Count();
+        }
+    }
+    ResetGlobals();  // Its canvas would catch the touches of whatever runs next.
 }
 BENCHMARK(UndrawnInterfaceFrame)->Unit(benchmark::kMicrosecond);
 
 void HitTestThatMissesEverything(benchmark::State& state) {
     BuildFortyButtons();
-    for (auto _ : state) benchmark::DoNotOptimize(Canvas::GraphicAt({10, 10}));
-    state.SetLabel("budget 50 us");
+    {
+        bench::MeanAgainst mean("a touch that hits nothing among 40 buttons", 0.05);
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(Canvas::GraphicAt({10, 10}));
+            mean.Count();
+        }
+    }
+    ResetGlobals();
 }
 BENCHMARK(HitTestThatMissesEverything)->Unit(benchmark::kMicrosecond);
 

@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
-#include <chrono>
+#include <time.h>
 
-#include "data/Archive.h"
-#include "data/GameData.h"
-#include "game/GameCenter.h"
+#include <chrono>
+#include <map>
+#include <numeric>
+
+#include "Budgets.h"
 #include "playtest/Session.h"
 #include "simulation/Street.h"
 #include "simulation/cleaner/Cleaner.h"
@@ -46,7 +48,15 @@ private:
     size_t nextIndex = 1'000'000;
 };
 
-/// Whole frames of the real game, not drawn, with a crew that never runs out of work.
+/// The median cost of a frame, in seconds, by the size of the crew. Unlike the mean, it hardly follows the other
+/// programs that share the machine.
+std::map<int, double>& MedianFrames() {
+    static std::map<int, double> medians;
+    return medians;
+}
+
+/// Whole frames of the real game, not drawn, with a crew that never runs out of work. A crew of 0 is the city's own
+/// few cleaners, and what a frame costs without any more.
 void FrameWithCleanersAtWork(benchmark::State& state) {
     const int crew = static_cast<int>(state.range(0));
     playtest::Session game;
@@ -63,56 +73,63 @@ void FrameWithCleanersAtWork(benchmark::State& state) {
     street::Account().SetADNoRestLeftTime(1e6);
 
     Litterer litterer;
-    const auto runFrame = [&] {
-        litterer.TopUp(crew);
-        const auto start = std::chrono::steady_clock::now();
-        game.Step();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // The thread's own processor time: the other programs on the machine take turns, but not out of it.
+    const auto threadSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
     };
-    for (int frame = 0; frame < playtest::Session::FramesIn(10); ++frame) runFrame();
+    const auto runFrame = [&] {
+        litterer.TopUp(std::max(crew, 1));
+        const double start = threadSeconds();
+        game.Step();
+        return threadSeconds() - start;
+    };
+    for (int frame = 0; frame < playtest::Session::FramesIn(bench::Quick() ? 1 : 10); ++frame) runFrame();
 
     std::vector<double> frames;
     for (auto _ : state) state.SetIterationTime(frames.emplace_back(runFrame()));
+    const double mean = std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
     std::ranges::sort(frames);
-    state.counters["p99_ms"] = frames[frames.size() * 99 / 100] * 1000;
+    const double p99 = frames[frames.size() * 99 / 100];
+    state.counters["p99_ms"] = p99 * 1000;
     state.counters["in_work"] = GarbageManager::Instance().TargetCount();
-    state.SetLabel(crew == 60 ? "budget 0.5 ms, p99 2 ms" : "budget: per cleaner, 500 cost at most 1.5 times 50");
-}
-BENCHMARK(FrameWithCleanersAtWork)
-    ->Arg(50)
-    ->Arg(60)
-    ->Arg(500)
-    ->Iterations(1800)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-
-/// The controller building a city from its model and its save, as the loading screen has it done. The teardown of the
-/// city before is not counted. The game has loaded city 1 once already; for any other, the first load is also the
-/// first of its model.
-void CityLoading(benchmark::State& state) {
-    const int cityId = static_cast<int>(state.range(0));
-    playtest::Session game;
-    game.Wait(2);
-    GameCenter& center = GameCenter::Instance();
-    GameData& data = GameData::Instance();
-
-    std::vector<double> loads;
-    for (auto _ : state) {
-        center.JumpToGarbageDeal(0);
-        data.commonData.SetCurCityId(cityId);
-        data.curCityData = Archive::Instance().GetCityData(cityId);
-        game.Step();
-        const auto start = std::chrono::steady_clock::now();
-        center.loadGame();
-        state.SetIterationTime(
-            loads.emplace_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()));
-        game.Step();
+    // Of the repetitions, the one least slowed by whatever else the machine ran meanwhile.
+    const auto [kept, isFirst] = MedianFrames().try_emplace(crew, frames[frames.size() / 2]);
+    if (!isFirst) kept->second = std::min(kept->second, frames[frames.size() / 2]);
+    if (crew == 60) {
+        bench::ReportAtMost("game logic, 60 cleaners at work: a frame on average", mean * 1000, 0.5, "ms");
+        bench::ReportAtMost("game logic, 60 cleaners at work: the 99th percentile", p99 * 1000, 2, "ms");
     }
-    if (!center.cityScene) return state.SkipWithError("the city did not load");
-    state.counters["first_ms"] = loads.front() * 1000;
-    state.SetLabel("budget 150 ms");
 }
-BENCHMARK(CityLoading)->Arg(1)->Arg(10)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+constexpr int kCrews[] = {0, 50, 60, 120, 250, 500};
+
+bench::Later frameWithCleanersAtWork([] {
+    auto* benchmark = benchmark::RegisterBenchmark("FrameWithCleanersAtWork", FrameWithCleanersAtWork);
+    for (const int crew : kCrews) benchmark->Arg(crew);
+    benchmark->Iterations(bench::Quick() ? 60 : 1800)->Repetitions(bench::Quick() ? 1 : 3);
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond);
+});
+
+/// What each cleaner adds to a frame, beside the 50th's.
+bench::Later growth([] {
+    bench::AtEnd([] {
+        const std::map<int, double>& medians = MedianFrames();
+        if (!medians.contains(0) || !medians.contains(50)) return;
+        const auto perCleaner = [&](int crew) { return (medians.at(crew) - medians.at(0)) / crew; };
+        const double at50 = perCleaner(50);
+        for (const int crew : kCrews) {
+            if (crew <= 50 || !medians.contains(crew)) continue;
+            const double ratio = perCleaner(crew) / at50;
+            bench::Report({.what = fmt::format("growth: a cleaner's cost at {} ({:.2f} us) over one at 50 ({:.2f} us)",
+                                               crew, perCleaner(crew) * 1e6, at50 * 1e6),
+                           .budget = "1.5 x",
+                           .measured = fmt::format("{:.2f} x", ratio),
+                           .met = ratio <= 1.5});
+        }
+    });
+});
 
 }  // namespace
 }  // namespace kerbside

@@ -27,6 +27,7 @@ namespace {
 
 constexpr int kMouseFinger = 0;
 constexpr float kPinchPixelsPerNotch = 80;
+constexpr int kFramesPerPictureOutOfFocus = 12;
 
 class DesktopDevice final : public Device {
 public:
@@ -96,15 +97,20 @@ void Desktop::Run(const Painter& paint) {
     using Seconds = std::chrono::duration<double>;
     Application& application = Application::Get();
     Steady::time_point lastFrame = Steady::now(), due = lastFrame;
-    while (!application.IsQuitRequested()) {
+    bool shown = false;
+    for (int64_t frame = 0; !application.IsQuitRequested(); ++frame) {
         for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event);
         FitScreen();
 
         const Steady::time_point now = Steady::now();
         Scene::Get().RunFrame(Seconds(now - std::exchange(lastFrame, now)).count());
-        if (!application.IsPaused()) {
+        // Out of focus the game plays on at its own rate, but a few pictures a second do for a window in the
+        // background: without a graphics card, drawing is nearly all that the game costs.
+        const bool drawn = application.HasFocus() || frame % kFramesPerPictureOutOfFocus == 0;
+        if (!application.IsPaused() && drawn) {
             paint(pixelSize.x, pixelSize.y);
             SDL_GL_SwapWindow(window->Native());
+            if (!std::exchange(shown, true)) log::Info("The first frame is on the screen");
         }
 
         // A late frame is not made up for.
