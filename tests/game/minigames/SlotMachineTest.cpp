@@ -24,7 +24,6 @@ namespace kerbside {
 namespace {
 
 using namespace TableKinds;
-using testing::Each;
 using testing::ElementsAre;
 
 double RealNow() {
