@@ -169,7 +169,7 @@ private:
             text += ']';
         } else {
             text += '{';
-            Keys(listOrRecord, [this](const char* key, const auto& value) { PutEntry(key, value); });
+            Keys(listOrRecord, [&](const char* key, const auto& value) { PutEntry(key, value); });
             text += '}';
         }
     }

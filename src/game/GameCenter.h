@@ -81,7 +81,7 @@ public:
     FixDecoration* GetBuildForDecoration(std::string_view buildName) const;
     /// Shows the preview of the building at the truck's site, and returns it.
     GameObject* ShowBuildingYuLan();
-    void ShowBuildingWindowTip(const std::string& buildingName, Action onConfirm, Action onCancel);
+    void ShowBuildingWindowTip(const std::string& buildingName, Action onConfirm, const Action& onCancel);
 
     // Decorations of the site at which the truck stands
 

@@ -155,7 +155,7 @@ void GameCenter::loadRoadPath() {
         start = 0;
     }
     if (points.empty()) return;
-    std::ranges::rotate(points, points.begin() + start);
+    std::rotate(points.begin(), points.begin() + start, points.end());
     road->SetPath(Road(points));
 }
 

@@ -95,7 +95,7 @@ GameObject* GameCenter::ShowBuildingYuLan() {
     return preview;
 }
 
-void GameCenter::ShowBuildingWindowTip(const std::string& buildingName, Action onConfirm, Action onCancel) {
+void GameCenter::ShowBuildingWindowTip(const std::string& buildingName, Action onConfirm, const Action& onCancel) {
     const Payload offer{buildingName, std::move(onConfirm), onCancel};
     if (!WindowManager::Instance().ShowWindow(WindowNames::BuildWindow, false, WindowLayer::Hud, {}, offer)) onCancel();
 }

@@ -80,6 +80,7 @@ TEST_F(Navigation, TheDestinationIsAtOnceTheNearestReachablePoint) {
 
 TEST_F(Navigation, ACrowdAlwaysReachesAPointThatItShares) {
     std::vector<NavAgent*> crowd;
+    crowd.reserve(40);
     const auto anywhere = [] {
         return Vec3{Random::Range(-25.0f, 25.0f), Random::Range(0.0f, 4.0f), Random::Range(-12.0f, 14.0f)};
     };
@@ -94,6 +95,7 @@ TEST_F(Navigation, ACrowdAlwaysReachesAPointThatItShares) {
 
 TEST(Road, AClosedRoadWrapsAndFindsItsNearestDistance) {
     std::vector<Vec3> points;
+    points.reserve(8);
     for (int i = 0; i < 8; ++i) points.push_back(FromEuler({0, 45.0f * static_cast<float>(i), 0}) * kForward * 10.0f);
     const Road road(points);
     EXPECT_NEAR(road.Length(), 62.8f, 0.3f);

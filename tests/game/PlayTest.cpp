@@ -25,7 +25,7 @@ TEST(Play, AFreshStartFinishesTheFirstTwoCitiesByTouches) {
     EXPECT_GT(state["speedLv"], 1);
     EXPECT_GT(state["earningLv"], 1);
     EXPECT_GT(state["diamonds"], 0) << "the city's reward";
-    using enum GuideStepType;
+    using enum GuideManager::GuideStepType;
     for (const GuideStepType step :
          {FirstLaunchApp, UpGradeSpeedOrEarningOrCleaner, LevelUp, Slots, WakeUpSleepingCharacter}) {
         EXPECT_TRUE(GuideManager::IsFinished(step)) << "tutorial step " << static_cast<int>(step);

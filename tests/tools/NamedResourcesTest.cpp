@@ -225,7 +225,7 @@ TEST(Content, HasEveryModelEffectSpriteAndClipThatTheCodeNames) {
             }
             if (!atlas.starts_with("SpriteAtlas/")) continue;
             for (const std::string& name : names) {
-                found.Check(FindSprite(atlas, name) != nullptr, "sprite", file.path, atlas + " " + name);
+                found.Check(FindSprite(atlas, name) != nullptr, "sprite", file.path, fmt::format("{} {}", atlas, name));
             }
         }
     }

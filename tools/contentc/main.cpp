@@ -14,7 +14,8 @@ constexpr size_t kMostErrorsShown = 40;
 
 Build::Files ReadSources(const std::string& folder) {
     Build::Files files;
-    for (const std::string& path : ListFiles(folder)) files[path] = ReadFile(folder + "/" + path).value_or("");
+    for (const std::string& path : ListFiles(folder))
+        files[path] = ReadFile(fmt::format("{}/{}", folder, path)).value_or("");
     if (files.empty()) throw std::runtime_error("there is no content in " + folder);
     return files;
 }
@@ -42,10 +43,10 @@ bool Compile(const Build::Files& sources) {
 
     Build build(sources, output + "-cache");
     build.Run();
-    for (const auto& [path, bytes] : build.Results()) WriteFile(output + "/" + path, bytes);
+    for (const auto& [path, bytes] : build.Results()) WriteFile(fmt::format("{}/{}", output, path), bytes);
     if (!ShowErrors(build)) return false;
     for (const std::string& path : ListFiles(output)) {
-        if (!build.Results().contains(path)) RemoveFile(output + "/" + path);
+        if (!build.Results().contains(path)) RemoveFile(fmt::format("{}/{}", output, path));
     }
     build.TrimCache();
     WriteFile(stampFile, Stamp(sources, output));

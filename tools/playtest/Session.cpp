@@ -24,7 +24,7 @@ namespace {
 
 /// As the account saves them, by their numbers.
 void RecordTutorialAsDone() {
-    using enum GuideStepType;
+    using enum GuideManager::GuideStepType;
     std::vector<std::string>& done = GameData::Instance().commonData.DataSource().CurrentGuideStep;
     for (const GuideStepType step :
          {FirstLaunchApp, UpGradeSpeedOrEarningOrCleaner, LevelUp, Slots, WakeUpSleepingCharacter}) {

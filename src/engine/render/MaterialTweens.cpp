@@ -4,14 +4,14 @@
 
 namespace kerbside::tween {
 
-Handle<Tween> MaterialColor(Drawable& drawable, std::string name, Options<Color> options) {
+Handle<Tween> MaterialColor(Drawable& drawable, const std::string& name, Options<Color> options) {
     Material& material = drawable.GetMaterial();
     return Property(
         drawable, std::move(options), [&material, name] { return material.GetColor(name); },
         [&material, name](Color value) { material.SetColor(name, value); });
 }
 
-Handle<Tween> MaterialFloat(Drawable& drawable, std::string name, Options<float> options) {
+Handle<Tween> MaterialFloat(Drawable& drawable, const std::string& name, Options<float> options) {
     Material& material = drawable.GetMaterial();
     return Property(
         drawable, std::move(options), [&material, name] { return material.GetFloat(name); },

@@ -12,7 +12,7 @@ class Drawable;
 /// Drawable. A name that the material lacks tweens nothing.
 namespace kerbside::tween {
 
-Handle<Tween> MaterialColor(Drawable& drawable, std::string name, Options<Color> options);
-Handle<Tween> MaterialFloat(Drawable& drawable, std::string name, Options<float> options);
+Handle<Tween> MaterialColor(Drawable& drawable, const std::string& name, Options<Color> options);
+Handle<Tween> MaterialFloat(Drawable& drawable, const std::string& name, Options<float> options);
 
 }  // namespace kerbside::tween

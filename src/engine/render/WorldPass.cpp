@@ -135,9 +135,10 @@ void WorldPass::Batch(const DrawList& list) {
     Group loose;
     for (Group& group : groups) {
         if (group.size() * group.front()->mesh->Vertices().size() >= kVerticesWorthACall) continue;
-        const auto mergeable = std::ranges::stable_partition(group, [](const Item* item) { return !CanMerge(*item); });
-        loose.insert(loose.end(), mergeable.begin(), mergeable.end());
-        group.erase(mergeable.begin(), mergeable.end());
+        const auto mergeable =
+            std::stable_partition(group.begin(), group.end(), [](const Item* item) { return !CanMerge(*item); });
+        loose.insert(loose.end(), mergeable, group.end());
+        group.erase(mergeable, group.end());
     }
     std::erase_if(groups, [](const Group& group) { return group.empty(); });
     Merge(std::move(loose));
@@ -206,15 +207,15 @@ void WorldPass::DrawShadowMap(const DrawList& list) {
 
 void WorldPass::DrawOpaque(const DrawList& list) {
     const auto dissolving =
-        std::ranges::stable_partition(groups, [](const Group& each) { return each[0]->dissolve == 0; });
+        std::stable_partition(groups.begin(), groups.end(), [](const Group& each) { return each[0]->dissolve == 0; });
     UseLit(plainProgram, list.view);
-    for (const Group& group : std::span(groups.begin(), dissolving.begin())) DrawGroup(group, &Item::seen);
+    for (const Group& group : std::span(groups.begin(), dissolving)) DrawGroup(group, &Item::seen);
     mergedBuffers.Draw(mergedSeenStart, merged.Indices().size() - mergedSeenStart);
     for (SceneryBatch* scenery : list.scenery) scenery->DrawSeen();
 
-    if (dissolving.empty()) return;
+    if (dissolving == groups.end()) return;
     UseLit(fancyProgram, list.view);
-    for (const Group& group : dissolving) DrawGroup(group, &Item::seen);
+    for (const Group& group : std::span(dissolving, groups.end())) DrawGroup(group, &Item::seen);
 }
 
 void WorldPass::DrawBlended(DrawList& list) {

@@ -35,8 +35,8 @@ Options<Quat> AsRotations(Options<Vec3> o) {
     const auto convert = [](std::optional<Vec3> euler) {
         return euler ? std::optional(FromEuler(*euler)) : std::nullopt;
     };
-    return {convert(o.from), convert(o.to), o.seconds, o.delay,    o.ease,
-            o.clock,         o.loops,       o.yoyo,    o.onUpdate, o.onComplete};
+    return {convert(o.from),       convert(o.to),          o.seconds, o.delay, o.ease, o.clock, o.loops, o.yoyo,
+            std::move(o.onUpdate), std::move(o.onComplete)};
 }
 
 int SwingCount(int vibrato, float seconds) {
@@ -125,7 +125,7 @@ Handle<Tween> RotateLocal(GameObject& object, Options<Vec3> options) {
     return Pose(object, AsRotations(std::move(options)), &GameObject::LocalRotation, &GameObject::SetLocalRotation);
 }
 
-Handle<Tween> PunchScale(GameObject& object, PunchOptions options) {
+Handle<Tween> PunchScale(GameObject& object, const PunchOptions& options) {
     const int swings = SwingCount(options.vibrato, options.seconds);
     std::vector<Vec3> offsets;
     for (int i = 0; i < swings - 1; ++i) {
@@ -138,7 +138,7 @@ Handle<Tween> PunchScale(GameObject& object, PunchOptions options) {
         &GameObject::LocalScale, &GameObject::SetLocalScale);
 }
 
-Handle<Tween> ShakePosition(GameObject& object, ShakeOptions options) {
+Handle<Tween> ShakePosition(GameObject& object, const ShakeOptions& options) {
     RandomStream& random = Global<Tweens>().shakes;
     const int jolts = SwingCount(options.vibrato, options.seconds);
     float heading = random.Range(0.0f, 360.0f);

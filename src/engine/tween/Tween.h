@@ -111,7 +111,7 @@ struct PunchOptions {
     Action onComplete;
 };
 /// Swings the scale out by `punch` and back, ever less, and ends where it began.
-Handle<Tween> PunchScale(GameObject& object, PunchOptions options);
+Handle<Tween> PunchScale(GameObject& object, const PunchOptions& options);
 
 struct ShakeOptions {
     float seconds = 0;
@@ -122,7 +122,7 @@ struct ShakeOptions {
     Action onComplete;
 };
 /// Shakes the local position and ends where it began.
-Handle<Tween> ShakePosition(GameObject& object, ShakeOptions options);
+Handle<Tween> ShakePosition(GameObject& object, const ShakeOptions& options);
 
 struct PathOptions {
     std::vector<Vec3> waypoints;  // Local positions; the path starts where the object is.

@@ -54,7 +54,7 @@ void TouchRouter::Update() {
         if (touch.IsDown()) continue;
         Finger lifted = std::move(*finger);
         fingers.erase(finger);
-        Lift(std::move(lifted), touch.phase == TouchPhase::Ended);
+        Lift(lifted, touch.phase == TouchPhase::Ended);
     }
 }
 
@@ -100,7 +100,7 @@ void TouchRouter::TryDrag(Finger& finger) {
     }
 }
 
-void TouchRouter::Lift(Finger finger, bool mayClick) {
+void TouchRouter::Lift(const Finger& finger, bool mayClick) {
     const PointerEvent& event = finger.event;
     bool clicks = mayClick && finger.pressed;
     if (clicks && finger.pressed != Canvas::ControlAt(event.screenPosition)) {

@@ -28,7 +28,7 @@ private:
     void Land(const Touch& touch);
     void Follow(Finger& finger, const Touch& touch);
     void TryDrag(Finger& finger);
-    void Lift(Finger finger, bool mayClick);
+    void Lift(const Finger& finger, bool mayClick);
     bool IsHeld(const GameObject& object) const;
 
     std::vector<Finger> fingers;

@@ -28,6 +28,7 @@ struct TweenFinishedEventArgs {
 class CopyableObject : public Object {
 protected:
     CopyableObject() = default;
+    // GCC asks for the base to be named in a copy constructor. NOLINTNEXTLINE(readability-redundant-member-init)
     CopyableObject(const CopyableObject&) : Object() {}
 };
 

@@ -26,7 +26,7 @@ int TweenManager::AddTween(Target target, const Tween& tween) {
 
     // It is registered before it runs, since it may finish, or be removed, inside Run.
     const int id = getFreeId();
-    Tween& running = *drivers.emplace_back(target.object, Owned<Tween>(tween.Clone().release())).tween;
+    Tween& running = *drivers.emplace_back(TweenComp{target.object, Owned<Tween>(tween.Clone().release())}).tween;
     running.SetHolder(*target.object);
     running.SetId(id);
     running.TweenFinished.Add(this, &TweenManager::TweenFinished);

@@ -32,7 +32,6 @@ public:
     void DeleteTransition(TransitionType trans);
     /// None, with an error, for a transition that this state lacks.
     StateType GetOutputState(TransitionType trans) const;
-    bool HasTransition(TransitionType trans) const { return map.Contains(trans); }
 
     virtual void InitTransitions() {}
     virtual void DoBeforeEntering(const Payload& /*paras*/) {}

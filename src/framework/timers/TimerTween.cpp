@@ -206,12 +206,12 @@ Timer& Delay(float delayTime, Action call) {
     return Register(delayTime).SetOnComplete(std::move(call));
 }
 
-Timer& Value(float from, float to, float duration, Callback<float> updateCallback, Action complteCallback) {
+Timer& Value(float from, float to, float duration, const Callback<float>& updateCallback, Action complteCallback) {
     const auto update = [=](float ratio) { updateCallback(ValueAt(from, to, ratio)); };
     return RegisterValue(duration, updateCallback.OwnerId(), update, std::move(complteCallback));
 }
 
-Timer& Value(float from, float to, float duration, float interval, Callback<float> updateCallback,
+Timer& Value(float from, float to, float duration, float interval, const Callback<float>& updateCallback,
              Action complteCallback) {
     const auto update = [=, lastRatio = 0.0f](float ratio) mutable {
         log::Info("  t:{}", ratio);

@@ -133,9 +133,9 @@ struct RepeatCallback {
 
 Timer& Delay(float delayTime, Action call);
 /// Calls `updateCallback` every frame with a value on its way from `from` to `to`.
-Timer& Value(float from, float to, float duration, Callback<float> updateCallback, Action complteCallback = {});
+Timer& Value(float from, float to, float duration, const Callback<float>& updateCallback, Action complteCallback = {});
 /// The same, but only when the ratio has moved by `interval` since the last call.
-Timer& Value(float from, float to, float duration, float interval, Callback<float> updateCallback,
+Timer& Value(float from, float to, float duration, float interval, const Callback<float>& updateCallback,
              Action complteCallback = {});
 /// Calls back every `interval` seconds until the answer is false.
 Timer& Repeat(float interval, RepeatCallback repeatCallback);

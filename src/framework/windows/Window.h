@@ -87,8 +87,10 @@ bool RegisterWindowClass(std::string_view className, Window::Factory make);
 Window::Factory FindWindowClass(std::string_view className);
 
 /// Makes a window class known by its name. Write it once, in the window's .cpp file, inside its namespace.
+// Type is a class name, which parentheses would not hold. NOLINTBEGIN(bugprone-macro-parentheses)
 #define KERBSIDE_WINDOW(Type)                                  \
     [[maybe_unused]] static const bool k##Type##IsRegistered = \
         kerbside::RegisterWindowClass(#Type, []() -> kerbside::Window* { return new Type; })
+// NOLINTEND(bugprone-macro-parentheses)
 
 }  // namespace kerbside

@@ -8,7 +8,7 @@
 #include "framework/text/Language.h"
 #include "game/GameCenter.h"
 
-// The components of the world map's model, and the map button's notice on the main screen.
+// The components of the world map's model.
 namespace kerbside {
 
 class Button;
@@ -77,32 +77,6 @@ public:
 
 private:
     void OnCreated() override;
-};
-
-/// The bubble on the main screen's map button that tells of a new world or of a city's free diamonds.
-class MainMapNoticeControl final : public Component {
-public:
-    void OnCityNew();
-    void OnCityRewardCanGet();
-    void OnCityNewHidden();
-    void OnCityGetRewardHidden();
-
-    void Describe(Fields& fields) override;
-
-    Handle<RectTransform> mNoticeAnimationBg;
-    Handle<Text> mNoticeText;
-    bool isShow = false;  // A bubble has been shown. It stays set.
-
-private:
-    void OnCreated() override;
-    void OnFrame() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
-    void OnDestroyed() override;
-    void ShowBubble(LanguageType text);
-    bool Holds(LanguageType text) const;
-
-    Handle<tween::Tween> _tweener;
 };
 
 }  // namespace kerbside

@@ -57,7 +57,6 @@ public:
     void SetViewActive(bool active);
     void BeginHandAnimation();
     void KillAnimations();
-    int RunningRipples() const { return static_cast<int>(mUseCircles.size()); }
     void Describe(Fields& fields) override;
 
     Handle<Image> mHand, mDefaultCircle;

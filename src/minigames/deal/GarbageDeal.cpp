@@ -202,7 +202,7 @@ bool Open(int type, Action onNext) {
     }
     // The city's own display steps aside for the visit, and comes back when Next is pressed.
     ShowCityDisplay(false);
-    const Action next{scene, [onNext] {
+    const Action next{scene, [onNext = std::move(onNext)] {
                           if (onNext) onNext();
                           ShowCityDisplay(true);
                       }};

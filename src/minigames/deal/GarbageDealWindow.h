@@ -20,7 +20,6 @@ namespace kerbside {
 class GarbageDealWindow final : public Window {
 public:
     int CurrentStep() const { return _currentStep; }
-    KQGarbageDealType CurrentType() const { return _currentType; }
 
     Ui<ButtonExtension> ui_FireBtnl{this, "FireBtnl"};
     Ui<ButtonExtension> ui_NoramlTapBtn{this, "NoramlTapBtn"};

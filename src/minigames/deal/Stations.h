@@ -102,7 +102,6 @@ public:
     void RestInfo() override;
     void OnLongPress();
     void OnPressEnd();
-    bool IsDriving() const { return static_cast<bool>(_animation); }
     void Describe(Fields& fields) override;
 
     std::vector<Handle<MeshRenderer>> items;
@@ -150,7 +149,6 @@ public:
     void StartBurnAnimation();
     KQBuriedManItem& FetchMan();
     void Clear();
-    int BusyCount() const { return static_cast<int>(_OnUseMan.size()); }
 
     void Describe(Fields& fields) override;
 

@@ -29,8 +29,7 @@ public:
     /// The screen that holds the machine; it is forgotten when the screen dies.
     template <class Screen>
     void OnOpen(Screen& par) requires std::derived_from<Screen, Object> && std::derived_from<Screen, SlotsScreen> {
-        parentLife = &par;
-        mParent = &par;
+        mParent.Set(par);
     }
 
     /// One spin, already paid for. Refused, with a log line, when too many results are waiting.
@@ -64,7 +63,7 @@ private:
 
     void OnFrame() override;
 
-    SlotsScreen* Parent() const { return parentLife ? mParent : nullptr; }
+    SlotsScreen* Parent() const { return mParent.Get(); }
     bool AnyReelTurns() const;
     /// The result of an account's first draw, and the consolation of a batch that wins nothing.
     std::optional<SlotData> FirstReward() const;
@@ -78,8 +77,7 @@ private:
     void ShowPieceCollectedWinodw(const SlotData& record, const std::string& icon);
     void Finish(const SlotData& record);
 
-    Handle<Object> parentLife;
-    SlotsScreen* mParent = nullptr;
+    SlotsScreenLink mParent;
     std::deque<SlotData> mSlotsCache;
     SlotData current;
     Stage stage = Stage::Idle;

@@ -24,6 +24,7 @@ bool MayQueue(size_t queued) {
 
 std::array<int, 3> LosingStops(int places) {
     std::vector<int> left;
+    left.reserve(static_cast<size_t>(std::max(places, 0)));
     for (int i = 0; i < places; ++i) left.push_back(i);
     std::array<int, 3> stops{};
     for (int& stop : stops) {

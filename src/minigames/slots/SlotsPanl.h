@@ -101,8 +101,7 @@ public:
     /// opening lays the prizes that can be won onto the reels.
     template <class Screen>
     void OnOpen(Screen& par) requires std::derived_from<Screen, Object> && std::derived_from<Screen, SlotsScreen> {
-        parentLife = &par;
-        mParent = &par;
+        mParent.Set(par);
         if (Sprites.empty()) LayPictures();
     }
 
@@ -125,7 +124,7 @@ private:
     enum class Stage { Idle, Drawn, Turning, Paying };
 
     void OnFrame() override;
-    SlotsScreen* Parent() const { return parentLife ? mParent : nullptr; }
+    SlotsScreen* Parent() const { return mParent.Get(); }
     void LayPictures();
     int PlaceOf(const t_slotsBean& row, int candidateIndex) const;
     void RemovePicture(const std::string& name);
@@ -136,8 +135,7 @@ private:
     void WinSkin(const std::string& name);
     void Finish(const SlotData& record);
 
-    Handle<Object> parentLife;
-    SlotsScreen* mParent = nullptr;
+    SlotsScreenLink mParent;
     std::deque<SlotData> mSlotsCache;  // Spins not drawn yet.
     SlotData current;
     Stage stage = Stage::Idle;

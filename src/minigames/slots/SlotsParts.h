@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -53,6 +54,21 @@ public:
 
 protected:
     ~SlotsScreen() = default;
+};
+
+/// The screen that holds a machine, forgotten when the screen dies.
+class SlotsScreenLink {
+public:
+    template <class Screen>
+    void Set(Screen& screen) requires std::derived_from<Screen, Object> && std::derived_from<Screen, SlotsScreen> {
+        life = &screen;
+        this->screen = &screen;
+    }
+    SlotsScreen* Get() const { return life ? screen : nullptr; }
+
+private:
+    Handle<Object> life;
+    SlotsScreen* screen = nullptr;
 };
 
 }  // namespace kerbside

@@ -28,8 +28,6 @@ using namespace shortcuts;
 namespace {
 
 constexpr std::string_view kAtlas = "SpriteAtlas/Slots";
-constexpr float kSlideSeconds = 0.3f;
-constexpr float kDarkness = 0.8f;
 constexpr int kGuidePointAt = 1000;  // The tutorial window's message: {text, world position}.
 
 const Sprite* SlotsSprite(std::string_view name) {
@@ -124,7 +122,7 @@ void SlotsWindow::Update() {
 void SlotsWindow::DoShowAniamtion() {
     Time::SetScale(0);
     SetButtonInteractable(true);
-    Slide(true, {this, &SlotsWindow::OnSlidIn});
+    SlidePopUp(*this, true, {this, &SlotsWindow::OnSlidIn});
 }
 
 void SlotsWindow::OnSlidIn() {
@@ -133,23 +131,6 @@ void SlotsWindow::OnSlidIn() {
     WindowManager::Instance().SendWindowMessage(
         WindowNames::GuideWindow, kGuidePointAt,
         {ToLanguageValue(LanguageType::TAP_FOR_FREE), ui_UseDiamondBtn->Owner().Position()});
-}
-
-void SlotsWindow::Slide(bool in, Action onArrived) {
-    const float width = rootObj->GetComponent<RectTransform>()->Width();
-    RectTransform& panel = ui_AniBg->GetOrAddComponent<RectTransform>();
-    panel.SetAnchoredPosition({0, 0});
-    tween::AnchoredPosition(panel, {.from = Vec2{in ? -width : 0, 0},
-                                    .to = Vec2{in ? 0 : -width, 0},
-                                    .seconds = kSlideSeconds,
-                                    .clock = Clock::Real,
-                                    .onComplete = std::move(onArrived)});
-    if (Image* dark = rootObj->GetComponent<Image>()) {
-        dark->SetColor({0, 0, 0, kDarkness});
-        tween::Fade(
-            *dark,
-            {.from = in ? 0 : kDarkness, .to = in ? kDarkness : 0, .seconds = kSlideSeconds, .clock = Clock::Real});
-    }
 }
 
 void SlotsWindow::SetButtonInteractable(bool on) {
@@ -259,7 +240,7 @@ void SlotsWindow::OnCloseButtonClick() {
     Dispatch(AnalyticsEventID::Slots_BtnClick_Close);
     SetButtonInteractable(false);
     isClosing = true;
-    Slide(false, {this, &SlotsWindow::OnSlidOut});
+    SlidePopUp(*this, false, {this, &SlotsWindow::OnSlidOut});
     ui_RewardImg->OnSlotsClose();
 }
 

@@ -55,7 +55,6 @@ private:
     void DoShowAniamtion() override;
 
     void RefreshUI();
-    void Slide(bool in, Action onArrived);
     void SetButtonInteractable(bool on);
     void ShowGuideView(bool on);
     void ChechWatchAdsButtonState();

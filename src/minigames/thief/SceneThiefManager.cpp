@@ -188,6 +188,7 @@ void SceneThiefManager::MoveAlong(const std::vector<Vec3>& route, float seconds,
     GameObject* figure = thief.Get();
     if (!figure) return;
     std::vector<Vec3> waypoints;
+    waypoints.reserve(route.size());
     const GameObject* parent = figure->Parent();
     for (const Vec3& point : route) waypoints.push_back(parent ? parent->InverseTransformPoint(point) : point);
     if (waypoints.empty()) return onArrived();

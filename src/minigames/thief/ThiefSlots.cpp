@@ -104,7 +104,7 @@ void ThiefSlots::BeginRow(Done done) {
                                      .seconds = RemoteConfigUtil::GetFloat(RemoteConfig::ThiefRowTime),
                                      .ease = Ease::OutCirc,
                                      .clock = Clock::Real,
-                                     .onComplete = {this, [this, done] { done(bean); }}});
+                                     .onComplete = {this, [this, done = std::move(done)] { done(bean); }}});
 }
 
 KERBSIDE_COMPONENT(ThiefSlots);

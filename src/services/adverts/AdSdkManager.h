@@ -17,6 +17,8 @@ public:
     virtual bool IsRewardedVideoAvailable() { return false; }
     virtual void LoadBanner(AdBannerPosition /*pos*/) {}
     virtual void ShowBanner() {}
+    // A service takes the callbacks it is handed; these do-nothing forms drop them.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
     virtual void LoadInterstitial(Action /*onLoadFail*/) {}
     virtual bool IsInterstitialReady(bool /*isSlots*/) { return false; }
     virtual void ShowInterstitial(Action /*onNotAvailable*/, Action /*onShowSuccess*/, Action /*onShowFail*/,
@@ -24,6 +26,7 @@ public:
     /// In the game's own service this always succeeds inside the call: onShowSuccess, then onAdClose(true).
     virtual void ShowRewardedVideo(Action /*onNotAvailable*/, Action /*onShowSuccess*/, Action /*onShowFail*/,
                                    Callback<bool> /*onAdClose*/) {}
+    // NOLINTEND(performance-unnecessary-value-param)
 
     bool isInit = false;
     float lastRewardAdTime = 0, lastInsAdTime = 0;  // In game time.

@@ -64,8 +64,8 @@ public:
 
     MagicCleaner(GameObject& model, int cleanerPower, int cleanerId);
     double BoostTimeLeft() const override;
-    /// Its suck state decides what comes next.
-    void OnGarbageDropped() override { Cleaner::OnGarbageDropped(); }
+    /// Only forgets its pieces: its suck state decides what comes next, not the search that other boosted kinds make.
+    void OnGarbageDropped() override { Cleaner::OnGarbageDropped(); }  // NOLINT(bugprone-parent-virtual-call)
 
     /// Count the pieces on their way in, during which the hand sparkles.
     void BeginSucking();
@@ -98,7 +98,8 @@ public:
 
     GoldCleaner(GameObject& model, int cleanerPower, int cleanerId)
         : BoostCleaner(Kind::Gold, model, cleanerPower, cleanerId) {}
-    void PlayMove() override { Cleaner::PlayMove(); }
+    /// Runs only on the errands that the crew runs, walking the rest, unlike the other boosted kinds.
+    void PlayMove() override { Cleaner::PlayMove(); }  // NOLINT(bugprone-parent-virtual-call)
 
 private:
     void UpdateSpeed(float dt) override;

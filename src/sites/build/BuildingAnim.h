@@ -10,6 +10,8 @@ namespace kerbside {
 /// How one part of a bought building appears.
 class BuildingAnimItemBase : public Component {
 public:
+    // A part that moves takes the callback; one that does not drops it.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void StarNormalAnimation(Action /*OnComplete*/) {}
 
 protected:

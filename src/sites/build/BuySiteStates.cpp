@@ -66,20 +66,12 @@ void PlayerDemolitionState::OnBuildingGone() {
     MainWindow::Send(MainWindow::kShowAfterPreview);
 }
 
-void PlayerBuildState::InitTransitions() {
-    AddTransitions({TransitionType::PlayerToMove});
-}
-
 void PlayerBuildState::DoAfterEntering(const Payload& /*paras*/) {
     buildFinish = false;
     delayCheckDuration = kFirstCheckSeconds;
     player.AddBuffer(BufferID::TemporaryStop);
     EventDispatcher::Instance().DispatchEvent(AnalyticsEventID::Clear_Enter);
     GameCenter::Instance().SwitchCameraToSide();
-}
-
-void PlayerBuildState::Reason(float /*dt*/) {
-    if (triggerMove) player.fsm.PerformTransition(TransitionType::PlayerToMove);
 }
 
 void PlayerBuildState::Act(float dt) {

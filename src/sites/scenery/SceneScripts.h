@@ -69,7 +69,6 @@ class ClipBehaviour {
 public:
     virtual ~ClipBehaviour() = default;
     virtual void OnBehaviourPlay() {}
-    virtual void OnBehaviourPause() {}
 };
 
 /// Lets the children of a container fall when its clip starts.

@@ -17,4 +17,17 @@ protected:
     Player& player;  // Owns the state.
 };
 
+/// A state in which the truck stands until it is told to drive on: once `triggerMove` is set, the next frame's Reason
+/// takes it back to the road.
+class PlayerStandingState : public PlayerState {
+protected:
+    using PlayerState::PlayerState;
+
+    void InitTransitions() override;
+    void DoBeforeLeaving() override { triggerMove = false; }
+    void Reason(float dt) override;
+
+    bool triggerMove = false;
+};
+
 }  // namespace kerbside

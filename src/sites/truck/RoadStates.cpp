@@ -51,17 +51,17 @@ void PlayerMoveState::Act(float /*dt*/) {
     }
 }
 
-void PlayerStopState::InitTransitions() {
+void PlayerStandingState::InitTransitions() {
     AddTransitions({TransitionType::PlayerToMove});
+}
+
+void PlayerStandingState::Reason(float /*dt*/) {
+    if (triggerMove) player.fsm.PerformTransition(TransitionType::PlayerToMove);
 }
 
 void PlayerStopState::DoAfterEntering(const Payload& /*paras*/) {
     player.AddBuffer(BufferID::TemporaryStop);
     player.ShowMoveObj(false);
-}
-
-void PlayerStopState::Reason(float /*dt*/) {
-    if (triggerMove) player.fsm.PerformTransition(TransitionType::PlayerToMove);
 }
 
 void PlayerStopState::Act(float /*dt*/) {

@@ -30,18 +30,13 @@ private:
 };
 
 /// Stands until nothing is in the way.
-class PlayerStopState final : public PlayerState {
+class PlayerStopState final : public PlayerStandingState {
 public:
-    explicit PlayerStopState(Player& truck) : PlayerState(truck, StateType::PlayerStop) {}
+    explicit PlayerStopState(Player& truck) : PlayerStandingState(truck, StateType::PlayerStop) {}
 
 private:
-    void InitTransitions() override;
     void DoAfterEntering(const Payload& paras) override;
-    void DoBeforeLeaving() override { triggerMove = false; }
-    void Reason(float dt) override;
     void Act(float dt) override;
-
-    bool triggerMove = false;
 };
 
 }  // namespace kerbside

@@ -1,5 +1,8 @@
 #include "windows/counters/Counters.h"
 
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/events/EventManager.h"
 #include "framework/sound/AudioSourceType.h"
 #include "framework/util/NumberExt.h"
@@ -14,6 +17,7 @@ namespace {
 constexpr float kGemPulseScale = 0.9f, kGemPulseSeconds = 0.5f;
 constexpr float kCoinPulseScale = 0.8f, kCoinPulseSeconds = 0.3f;
 constexpr float kSecondsBetweenBounces = 3;
+constexpr float kPopUpSlideSeconds = 0.3f, kPopUpDarkness = 0.8f;
 
 }  // namespace
 
@@ -128,6 +132,24 @@ void PopUpPurses::Show() {
 void PopUpPurses::Destroy() {
     if (coinArea) coinArea->Destroy();
     if (diamondArea) diamondArea->Destroy();
+}
+
+void SlidePopUp(Window& popUp, bool in, Action onArrived) {
+    const float width = popUp.rootObj->GetComponent<RectTransform>()->Width();
+    RectTransform& panel = popUp.ui_AniBg->GetOrAddComponent<RectTransform>();
+    panel.SetAnchoredPosition({0, 0});
+    tween::AnchoredPosition(panel, {.from = Vec2{in ? -width : 0, 0},
+                                    .to = Vec2{in ? 0 : -width, 0},
+                                    .seconds = kPopUpSlideSeconds,
+                                    .clock = Clock::Real,
+                                    .onComplete = std::move(onArrived)});
+    if (Image* dark = popUp.rootObj->GetComponent<Image>()) {
+        dark->SetColor({0, 0, 0, kPopUpDarkness});
+        tween::Fade(*dark, {.from = in ? 0 : kPopUpDarkness,
+                            .to = in ? kPopUpDarkness : 0,
+                            .seconds = kPopUpSlideSeconds,
+                            .clock = Clock::Real});
+    }
 }
 
 }  // namespace kerbside

@@ -95,4 +95,8 @@ struct PopUpPurses {
     Owned<DiamondArea> diamondArea;
 };
 
+/// Slides a pop-up's panel ("AniBg") in from the left edge, or back out, while the dark behind it fades; on real time,
+/// since a pop-up holds the game's time still.
+void SlidePopUp(Window& popUp, bool in, Action onArrived = {});
+
 }  // namespace kerbside

@@ -63,9 +63,10 @@ void LeftItemsArea::RefreshSignIn() {
 
 void LeftItemsArea::ResizeTo(float width, Action then) {
     tween::Kill(_resize);
-    _resize = tween::SizeDelta(
-        *_rect,
-        {.to = Vec2{width, _rect->Height()}, .seconds = kFoldSeconds, .clock = Clock::Real, .onComplete = then});
+    _resize = tween::SizeDelta(*_rect, {.to = Vec2{width, _rect->Height()},
+                                        .seconds = kFoldSeconds,
+                                        .clock = Clock::Real,
+                                        .onComplete = std::move(then)});
 }
 
 void LeftItemsArea::ShowView() {

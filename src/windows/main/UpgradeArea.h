@@ -40,7 +40,6 @@ public:
 
     /// Affordable and below the cap, as of the last frame.
     bool isCanGuide() const { return _isCanGuide; }
-    int UpgradePrice() const { return upgradePrice; }
 
     Ui<Button> ui_UpgradeBtn{this, "UpgradeBtn"};
 

@@ -13,8 +13,6 @@ using namespace shortcuts;
 
 namespace {
 
-constexpr float kSlideSeconds = 0.3f;
-constexpr float kDarkness = 0.8f;
 constexpr Vec2 kShopPageLowerLeft{0, 190};  // Above the bottom strip.
 
 }  // namespace
@@ -69,27 +67,13 @@ Vec3 ShopWindow::DiamondLanding() const {
 void ShopWindow::DoShowAniamtion() {
     Time::SetScale(0);
     ui_CloseBtn->SetInteractable(true);
-    Slide(-rootObj->GetComponent<RectTransform>()->Width(), 0, 0, kDarkness);
+    SlidePopUp(*this, true);
 }
 
 void ShopWindow::OnCloseButtonClick() {
     if (isClosing) return;
     isClosing = true;
-    Slide(0, -rootObj->GetComponent<RectTransform>()->Width(), kDarkness, 0, {this, [this] { Close(); }});
-}
-
-void ShopWindow::Slide(float fromX, float toX, float fromAlpha, float toAlpha, Action onComplete) {
-    RectTransform& panel = ui_AniBg->GetOrAddComponent<RectTransform>();
-    panel.SetAnchoredPosition({0, 0});
-    tween::AnchoredPosition(panel, {.from = Vec2{fromX, 0},
-                                    .to = Vec2{toX, 0},
-                                    .seconds = kSlideSeconds,
-                                    .clock = Clock::Real,
-                                    .onComplete = std::move(onComplete)});
-    if (Image* dark = rootObj->GetComponent<Image>()) {
-        dark->SetColor({0, 0, 0, kDarkness});
-        tween::Fade(*dark, {.from = fromAlpha, .to = toAlpha, .seconds = kSlideSeconds, .clock = Clock::Real});
-    }
+    SlidePopUp(*this, false, {this, [this] { Close(); }});
 }
 
 void ShopWindow::OnShopButtonEvent() {

@@ -43,8 +43,6 @@ private:
     void OnShopButtonEvent();
     void OnBuyButtonTapped();
     void OnPurchesEnd();
-    /// The slide of the panel and the fade of the dark background, on real time.
-    void Slide(float fromX, float toX, float fromAlpha, float toAlpha, Action onComplete = {});
 
     Ui<GameObject> ui_CoinArea{this, "CoinArea"};
     Ui<GameObject> ui_DiamondArea{this, "DiamondArea"};

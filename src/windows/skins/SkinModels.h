@@ -21,7 +21,6 @@ public:
     void OnSelected(bool isSelected);
     /// The state that it replays, once it has been selected.
     std::string_view PlayedState() const { return isHaveNewAnimation ? kShowOff : kIdle; }
-    bool IsLooping() const { return isLooping; }
 
     Handle<Animator> mAnimator;
 

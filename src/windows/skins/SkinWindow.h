@@ -38,9 +38,6 @@ public:
     void OnItemClick();
     void SetSelected(bool isSelected);
 
-    bool IsUnlockShown() const { return _isUnlock; }
-    bool IsCurrent() const { return _isCurrent; }
-
     Handle<Image> mBg, mItemInfo, mItemMask, mItemUnlock, mItemSelect, mProgressImg, mItemRedDot;
     Handle<GameObject> mProgressArea;
     Handle<Text> mProgressText, mItemUsing;

@@ -22,7 +22,7 @@
 namespace kerbside {
 
 using namespace shortcuts;
-using enum GuideStepType;
+using enum GuideManager::GuideStepType;
 
 namespace {
 

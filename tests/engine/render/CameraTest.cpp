@@ -32,7 +32,7 @@ TEST(Camera, ATallerScreenSeesTheSameWidth) {
         Screen::SetSize(540, height);
         const Vec3 pixel = camera.WorldToScreenPoint(topRightAt9To16);
         EXPECT_NEAR(pixel.x, 540, 0.01f);
-        EXPECT_NEAR(pixel.y, height / 2 + 480, 0.01f);
+        EXPECT_NEAR(pixel.y, static_cast<float>(height) / 2 + 480, 0.01f);
     }
 }
 

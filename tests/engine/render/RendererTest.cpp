@@ -109,7 +109,8 @@ TEST_F(Drawing, ACrowdTakesAFewCallsAndWhatIsUnseenTakesNothing) {
     const FrameStats bare = Draw();
     const auto common = BoxMesh(Vec3{0.2f});
     for (int i = 0; i < 300; ++i) {
-        const Vec3 place{i % 20 * 0.3f - 3, 1, i / 20 * 0.3f};
+        const int row = i / 20, column = i % 20;
+        const Vec3 place{static_cast<float>(column) * 0.3f - 3, 1, static_cast<float>(row) * 0.3f};
         Add(common, place);
         Add(BoxMesh(Vec3{0.2f}), place + kUp);
         Add(common, place + kRight * 100.0f);

@@ -8,7 +8,7 @@
 namespace kerbside {
 namespace {
 
-using enum GuideStepType;
+using enum GuideManager::GuideStepType;
 
 class Guide : public testing::Test {
 protected:

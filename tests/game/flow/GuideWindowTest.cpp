@@ -22,7 +22,7 @@ namespace {
 
 using playtest::IsShown;
 
-using enum GuideStepType;
+using enum GuideManager::GuideStepType;
 
 /// A new account in the first city, played by touches.
 class Tutorial : public testing::Test {

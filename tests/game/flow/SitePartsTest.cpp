@@ -15,6 +15,7 @@ namespace {
 
 std::vector<Handle<GameObject>> AddChildren(GameObject& parent, int count, const std::string& prefix = "part") {
     std::vector<Handle<GameObject>> children;
+    children.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) children.emplace_back(&GameObject::Create(prefix + std::to_string(i), &parent));
     return children;
 }

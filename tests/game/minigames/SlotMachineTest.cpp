@@ -15,6 +15,7 @@
 #include "framework/timers/TimerTween.h"
 #include "framework/windows/WindowManager.h"
 #include "game/currency/CityBuildRewardManager.h"
+#include "game/minigames/SlotsTesting.h"
 #include "minigames/slots/KQSlotsControl.h"
 #include "playtest/Session.h"
 #include "services/RemoteConfig.h"
@@ -24,7 +25,8 @@ namespace kerbside {
 namespace {
 
 using namespace TableKinds;
-using testing::Each;
+using slots_testing::OwnTruck;
+using slots_testing::UseStrip;
 using testing::ElementsAre;
 
 double RealNow() {
@@ -109,13 +111,6 @@ protected:
     static CommonData& Account() { return GameData::Instance().commonData; }
     static GameDataManager& Tables() { return GameDataManager::Instance(); }
 
-    /// The slot table, which is also the reel strip, in this order.
-    static void UseStrip(std::initializer_list<t_slotsBean> rows) {
-        auto& table = Tables().t_slotsContainer;
-        table.list.clear();
-        table.map.clear();
-        for (const t_slotsBean& row : rows) table.Add(row);
-    }
     static int StripIndex(const t_slotsBean* row) {
         const auto& strip = Tables().t_slotsContainer.list;
         return static_cast<int>(std::ranges::find(strip, row) - strip.begin());
@@ -124,20 +119,11 @@ protected:
         for (const t_cleanerBean* cleaner : Tables().t_cleanerContainer.list) Account().UnlockSkin(cleaner->m_icon);
         for (const t_carBean* truck : Tables().t_carContainer.list) Account().UnlockSkin(truck->m_icon);
     }
-    static void OwnTruck(int id) { Account().UnlockSkin(BeanManager::Instance().GetCarBean(id)->m_icon); }
 
     /// Spins until the machine is idle again; false if it does not get there.
     bool RunToIdle(double seconds = 30) {
-        game.Step();
-        return game.WaitUntil(
-            [this] {
-                // A won skin waits in its pop-up until the player collects it.
-                if (WindowManager::Instance().IsWindowOpen(WindowNames::SkinCollectWindow)) {
-                    game.Run("tap SkinCollectWindow/CollectBtn");
-                }
-                return machine->isAvalable();
-            },
-            seconds);
+        return slots_testing::RunToIdle(
+            game, [this] { return machine->isAvalable(); }, seconds);
     }
 
     playtest::Session game{{.tutorialDone = true}};

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/events/EventManager.h"
 #include "framework/windows/WindowManager.h"
+#include "game/minigames/SlotsTesting.h"
 #include "minigames/slots/KQSlotsControl.h"
 #include "minigames/slots/SlotsPanl.h"
 #include "minigames/slots/SlotsWindow.h"
@@ -21,6 +22,8 @@ namespace kerbside {
 namespace {
 
 using namespace TableKinds;
+using slots_testing::OwnTruck;
+using slots_testing::UseStrip;
 using testing::ElementsAre;
 
 /// The older panel laid over the slot machine's window, as playtest shows it, and the live machine beside it.
@@ -53,15 +56,8 @@ protected:
     static GameDataManager& Tables() { return GameDataManager::Instance(); }
 
     bool RunToIdle(double seconds = 30) {
-        game.Step();
-        return game.WaitUntil(
-            [this] {
-                if (WindowManager::Instance().IsWindowOpen(WindowNames::SkinCollectWindow)) {
-                    game.Run("tap SkinCollectWindow/CollectBtn");
-                }
-                return panel->isAvalable();
-            },
-            seconds);
+        return slots_testing::RunToIdle(
+            game, [this] { return panel->isAvalable(); }, seconds);
     }
 
     playtest::Session game;
@@ -79,7 +75,7 @@ TEST_F(OlderSlotPanel, ASeededDrawGivesWhatTheMachineGivesAndStopsOnItsPicture) 
         std::function<void()> setUp;
     } kCases[] = {
         {"nothing owned", [] {}},
-        {"a truck owned", [] { Account().UnlockSkin(BeanManager::Instance().GetCarBean(4)->m_icon); }},
+        {"a truck owned", [] { OwnTruck(4); }},
         {"every truck owned",
          [] {
              for (const t_carBean* truck : Tables().t_carContainer.list) Account().UnlockSkin(truck->m_icon);
@@ -108,17 +104,14 @@ TEST_F(OlderSlotPanel, ASeededDrawGivesWhatTheMachineGivesAndStopsOnItsPicture) 
 }
 
 TEST_F(OlderSlotPanel, AResultStopsOnThePaidPrizeAlsoOnceAPictureBeforeItCanNoLongerBeWon) {
-    auto& table = Tables().t_slotsContainer;
-    table.list.clear();
-    table.map.clear();
-    table.Add({.m_t_id = 1, .m_weight = 1, .m_icon = "slot_gems", .m_type = kSlotDiamonds, .m_value = 1});
-    table.Add({.m_t_id = 2, .m_weight = 1, .m_icon = "0", .m_type = kSlotTruck1, .m_value = 4});
-    table.Add({.m_t_id = 3, .m_weight = 1, .m_icon = "slot_coins", .m_type = kSlotGold, .m_value = 1});
+    UseStrip({{.m_t_id = 1, .m_weight = 1, .m_icon = "slot_gems", .m_type = kSlotDiamonds, .m_value = 1},
+              {.m_t_id = 2, .m_weight = 1, .m_icon = "0", .m_type = kSlotTruck1, .m_value = 4},
+              {.m_t_id = 3, .m_weight = 1, .m_icon = "slot_coins", .m_type = kSlotGold, .m_value = 1}});
     panel->Sprites.clear();
     panel->OnOpen(*SlotsWindow::Find());
     ASSERT_EQ(panel->Sprites.size(), 3u);
     // Owned elsewhere while the panel is open: its picture stays until the panel itself pays the truck.
-    Account().UnlockSkin(BeanManager::Instance().GetCarBean(4)->m_icon);
+    OwnTruck(4);
 
     Random::Seed(2);
     for (int draw = 0; draw < 20; ++draw) {
@@ -150,12 +143,10 @@ TEST_F(OlderSlotPanel, EveryKindIsPaidAsTheMachinePaysItExceptPieces) {
     };
     for (const auto& kase : kCases) {
         SCOPED_TRACE(kase.row.m_type);
-        auto& table = Tables().t_slotsContainer;
-        table.list.clear();
-        table.map.clear();
         t_slotsBean row = kase.row;
         row.m_t_id = 5, row.m_weight = 1;
-        table.Add(row);
+        UseStrip({row});
+        const auto& table = Tables().t_slotsContainer;
         ended.clear(), paid.clear();
         const size_t pictures = panel->Sprites.size();
 

@@ -75,7 +75,9 @@ TEST(RepairRestart, EveryPhaseOfASiteComesBackAsItWasAndTheCityStillEnds) {
         SCOPED_TRACE(phase);
         LogCapture log;
         playtest::Session game({.tutorialDone = true});
-        Autoplayer(game, Autoplayer::Manner::Keen).PlayUntil([&] { return Repair() && isReached(*Repair()); });
+        Autoplayer(game, Autoplayer::Manner::Keen).PlayUntil([&, &isReached = isReached] {
+            return Repair() && isReached(*Repair());
+        });
         const std::string site = GameCenter::Instance().player->targetBuidingName;
         const bool wasRebuilt = std::ranges::find(City().fixBuildings, site) != City().fixBuildings.end();
         const auto collected = CollectedPieces();

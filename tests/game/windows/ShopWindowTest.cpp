@@ -215,7 +215,7 @@ TEST_F(Shop, AnUnreadableClaimTimeWaitsOneDayFromTheFirstLook) {
     const std::optional<DateTime> firstLook = DateTime::Parse(Account().LastGetFreeDiamondTime());
     ASSERT_TRUE(firstLook);
 
-    VirtualClock::Get().Set(firstLook->AddSeconds(kDay / 2));
+    VirtualClock::Get().Set(firstLook->AddSeconds(kDay / 2.0));
     Open();
     EXPECT_EQ(TextOn(FreeDiamonds()), "12:00:00");
     Close();

@@ -29,7 +29,7 @@ struct Entry {
 using Atlas = std::map<std::string, Entry>;
 using Atlases = std::map<std::string, Atlas>;
 
-Entry& Add(Atlases& atlases, const std::string& atlas, const std::string& name, Entry entry) {
+Entry& Add(Atlases& atlases, const std::string& atlas, const std::string& name, Entry&& entry) {
     const Where where = entry.where;
     const auto [place, isNew] = atlases[atlas].try_emplace(name, std::move(entry));
     if (!isNew) Fail(where, "sprite \"{}/{}\" is already made by {}", atlas, name, place->second.where.file);

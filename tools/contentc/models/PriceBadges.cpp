@@ -20,10 +20,12 @@ constexpr std::string_view kNumerals[] = {
     "M9.5 0H1.5L.7 8C2 7.2 3.5 6.8 5 6.8 8 6.8 10 9 10 12.3S8 18 5 18C3 18 1 17 0 15.5",
     "M8.7 1C7.8 .3 6.7 0 5.7 0 2 0 0 4 0 10.5 0 15.5 2 18 5 18S10 15.5 10 12.5 8 7 5 7 .5 9 .2 11.5",
     "M0 0H10L3.5 18",
+    // The eight's path is one string, wrapped. NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
     "M5 8.5C2.2 8.5 .5 7 .5 4.25S2.2 0 5 0 9.5 1.5 9.5 4.25 7.8 8.5 5 8.5C1.8 8.5 0 10.5 0 13.25S1.8 18 5 18 10 16 10 "
     "13.25 8.2 8.5 5 8.5Z",
     "M1.3 17C2.2 17.7 3.3 18 4.3 18 8 18 10 14 10 7.5 10 2.5 8 0 5 0S0 2.5 0 5.5 2 11 5 11 9.5 9 9.8 6.5",
 };
+static_assert(std::size(kNumerals) == 10);
 constexpr float kCellWidth = 10, kCellHeight = 18, kAdvance = 14;
 
 std::string Hex(Color color) {
