@@ -116,6 +116,16 @@ for view in SwitchCameraToFullView SwitchCameraToLookCar SwitchCameraToNormal; d
 done
 within 2 heard "$silence" || fail "no sound came out after a click of the tour"
 
+# Which of the tutorial's steps comes next depends on the run: a cleaner may fall asleep, or the diamonds for a spin
+# come in, before the coins for an upgrade, and each of those steps holds the game until its own spot is tapped. This
+# player has met those three (level-up 2, slots 4, waking a sleeper 8), so the upgrade is the step that comes.
+blur
+stop
+sed -i -e 's/"CurrentGuideStep":\[\]/"CurrentGuideStep":["2","4","8"]/;t' -e 's/"CurrentGuideStep":\[/"CurrentGuideStep":["2","4","8",/' "$account"
+grep -qF '"CurrentGuideStep":["2","4","8"' "$account" || fail "the account holds no tutorial steps"
+start
+within 30 logged SwitchCameraToNormal || fail "the start after the tour did not show the street"
+
 # The first upgrade is the tutorial's next step, which shows a moment after the crew has earned its price and pauses
 # the game. A click in that moment buys it out of turn, and the step is offered again later: either way the click
 # must buy it. The saves show the coins; each loss of focus holds the game, so they are looked at every few seconds.
