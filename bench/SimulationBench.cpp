@@ -108,7 +108,7 @@ constexpr int kCrews[] = {0, 50, 60, 120, 250, 500};
 bench::Later frameWithCleanersAtWork([] {
     auto* benchmark = benchmark::RegisterBenchmark("FrameWithCleanersAtWork", FrameWithCleanersAtWork);
     for (const int crew : kCrews) benchmark->Arg(crew);
-    benchmark->Iterations(bench::Quick() ? 60 : 1800)->Repetitions(bench::Quick() ? 1 : 3);
+    benchmark->Iterations(bench::Quick() ? 60 : 1800)->Repetitions(bench::Quick() ? 1 : 5);
     benchmark->UseManualTime()->Unit(benchmark::kMillisecond);
 });
 

@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Sprite.h"
 #include "framework/windows/WindowManager.h"
 #include "framework/windows/WindowNames.h"
 
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
         }
     }
     try {
+        // The loading screen's pictures are read while the window opens.
+        StartDecodingPages({"SpriteAtlas/Loading", "SpriteAtlas/Common"});
         Desktop desktop;
         if (!Resources::Instantiate(kMainScene)) throw StartError(fmt::format("the content has no {}", kMainScene));
         std::optional<WindowOpener> opener;

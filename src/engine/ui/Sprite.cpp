@@ -2,8 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <future>
 #include <iomanip>
 #include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Globals.h"
@@ -14,11 +17,18 @@
 namespace kerbside {
 namespace {
 
+/// A page's pixels as its file holds them, with their alpha already multiplied in.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+};
+
 struct Atlases {
     using Atlas = std::map<std::string, Sprite, std::less<>>;
 
     std::map<std::string, Atlas, std::less<>> byResource;
     std::map<std::string, std::unique_ptr<Texture>, std::less<>> pages;
+    std::map<std::string, std::future<std::optional<Picture>>, std::less<>> decoding;  // On threads of their own.
 };
 
 /// The list has one line for each sprite: name, page, size, border, uv.
@@ -38,20 +48,34 @@ const Atlases::Atlas& LoadAtlas(std::string_view resource) {
     return atlas;
 }
 
-/// A page's pixels are stored with their alpha already multiplied in.
-std::unique_ptr<Texture> LoadPage(const std::string& resource) {
+/// Safe on any thread: it touches nothing but the file and its own memory.
+std::optional<Picture> Decode(const std::string& resource) {
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
     const std::string file = Resources::ReadBytes(resource).value_or("");
     const Surface image(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
                         &SDL_FreeSurface);
-    if (!image) {
+    if (!image) return std::nullopt;
+    Picture picture{image->w, image->h, std::vector<uint8_t>(static_cast<size_t>(image->w) * image->h * 4)};
+    SDL_ConvertPixels(image->w, image->h, image->format->format, image->pixels, image->pitch, SDL_PIXELFORMAT_RGBA32,
+                      picture.pixels.data(), image->w * 4);
+    return picture;
+}
+
+std::unique_ptr<Texture> LoadPage(const std::string& resource) {
+    auto& decoding = Global<Atlases>().decoding;
+    std::optional<Picture> picture;
+    if (const auto started = decoding.find(resource); started != decoding.end()) {
+        picture = started->second.get();
+        decoding.erase(started);
+    } else {
+        picture = Decode(resource);
+    }
+    if (!picture) {
         log::Error("The picture {} cannot be read", resource);
         return std::make_unique<Texture>(1, 1);
     }
-    std::vector<uint8_t> pixels(static_cast<size_t>(image->w) * image->h * 4);
-    SDL_ConvertPixels(image->w, image->h, image->format->format, image->pixels, image->pitch, SDL_PIXELFORMAT_RGBA32,
-                      pixels.data(), image->w * 4);
-    return std::make_unique<Texture>(image->w, image->h, std::move(pixels), TextureOptions{.mipmaps = true});
+    return std::make_unique<Texture>(picture->width, picture->height, std::move(picture->pixels),
+                                     TextureOptions{.mipmaps = true});
 }
 
 }  // namespace
@@ -70,6 +94,19 @@ const Sprite* FindSprite(std::string_view path) {
     const size_t slash = path.rfind('/');
     if (slash == path.npos) return FindSprite("SpriteAtlas/Common", path);
     return FindSprite(fmt::format("SpriteAtlas/{}", path.substr(0, slash)), path.substr(slash + 1));
+}
+
+void StartDecodingPages(std::initializer_list<std::string_view> atlasResources) {
+    Atlases& atlases = Global<Atlases>();
+    std::set<std::string> pages;
+    for (const std::string_view resource : atlasResources) {
+        for (const auto& [name, sprite] : LoadAtlas(resource)) pages.insert(sprite.page);
+    }
+    IMG_Init(IMG_INIT_PNG);  // Once, here, rather than by the first of the threads.
+    for (const std::string& page : pages) {
+        if (atlases.pages.contains(page) || atlases.decoding.contains(page)) continue;
+        atlases.decoding.emplace(page, std::async(std::launch::async, Decode, page));
+    }
 }
 
 const Texture& TextureOf(const Sprite& sprite) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ bool HasSpriteAtlas(std::string_view atlasResource);
 const Sprite* FindSprite(std::string_view atlasResource, std::string_view name);
 /// The same by the form that content uses: "Main/name", or a bare name from the shared atlas "Common".
 const Sprite* FindSprite(std::string_view path);
+
+/// Starts reading the pixels of every page of these atlases on threads of their own, for `TextureOf` to take up
+/// when it first asks for them.
+void StartDecodingPages(std::initializer_list<std::string_view> atlasResources);
 
 /// The page that `uv` refers to. Asking for it loads its pixels.
 const Texture& TextureOf(const Sprite& sprite);

@@ -30,9 +30,9 @@ void CoinPickedWindow::HandleMessage(int msgId, const Payload& paras) {
 void CoinPickedWindow::Update() {
     Window::Update();
     if (GameCenter::Instance().IsGameFinished) flyDatas.clear();
-    if (flyDatas.empty()) return;
-    ShowLabel(flyDatas.front());
-    flyDatas.pop_front();
+    // Every coin of the frame gets its label now: one a frame fell further and further behind a big crew.
+    for (const CoinPickedData& data : flyDatas) ShowLabel(data);
+    flyDatas.clear();
 }
 
 void CoinPickedWindow::ShowLabel(const CoinPickedData& data) {

@@ -11,7 +11,7 @@ struct CoinPickedData {
     Vec3 dropPosition{0};  // In the world.
 };
 
-/// Floats a label up from wherever coins were earned, starting one a frame.
+/// Floats a label up from wherever coins were earned, in the frame that they were.
 class CoinPickedWindow final : public Window {
 public:
     static constexpr int kShowCoins = 10;  // The coins, a world position.
