@@ -7,45 +7,9 @@
 #   tests/engine/PlayInTheWindow.sh BUILD_FOLDER
 set -euo pipefail
 build=$(cd "$1" && pwd)
-for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed (./check installs it from packages.txt)"
-        exit 77
-    fi
-done
-
-scratch=$(mktemp -d)
-server='' game=''
-finish() {
-    [ -z "$game" ] || kill "$game" 2>/dev/null || true
-    [ -z "$server" ] || kill "$server" 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap finish EXIT
-fail() {
-    echo "FAILED: $*"
-    echo "--- the game's log:"
-    cat "$scratch/log" 2>/dev/null || true
-    exit 1
-}
-# Waits up to $1 seconds for the command after it to succeed.
-within() {
-    local tries=$(($1 * 10))
-    shift
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-alive() { kill -0 "$game" 2>/dev/null; }
-gone() { ! alive; }
+screen=540x960
+. "$(dirname "$0")/InTheWindow.sh"
 logged() { grep -qF "$1" "$scratch/log"; }
-
-Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/server.log" &
-server=$!
-within 10 test -s "$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/server.log")"
-export DISPLAY=":$(cat "$scratch/display")"
 desktop=$(xdotool search --maxdepth 0 --name '')  # The root window: focus given to it is taken from the game.
 
 saves="$scratch/Kerbside"
@@ -54,9 +18,6 @@ sound="$scratch/sound.raw"
 mkdir -p "$saves"
 echo '{"Key_Music": 0}' >"$saves/settings.json"  # Silence between the sounds, so that one can be told apart.
 export XDG_DATA_HOME="$scratch" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound"
-# Under the sanitizers, D-Bus and the X server's graphics driver keep blocks to the end that the leak checker would
-# report. The game's own leaks are looked for in the tests that run it in-process.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 start() {
     (cd "$scratch" && exec "$build/kerbside") >"$scratch/log" 2>&1 &
