@@ -248,28 +248,44 @@ TEST_F(MainScreen, TheQuestBannerCountsTheAccountsPiecesInTheirColours) {
     EXPECT_TRUE(Main().questArea->isFinish());
 }
 
-// Reaching two aims with one piece pays both quests in one showing, while the repair site waits.
-TEST_F(MainScreen, ReachedQuestsPayTheirDiamondsAndThenTheBannerMovesOn) {
-    const struct {
-        int startQuest, collectedBefore, paidQuests;
-    } cases[] = {{1, Quest(1).m_aim_value - 1, 1}, {2, Quest(3).m_aim_value - 1, 2}};
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.startQuest);
-        Account().OnCurrentQuestId = each.startQuest;
-        Account().TotalCollectedCount = each.collectedBefore;
-        const int diamonds = Account().diamondCount;
-        int expected = diamonds;
-        for (int i = 0; i < each.paidQuests; ++i) expected += Quest(each.startQuest + i).m_rewards;
+// Quests reached together are shown one by one, each once the reward before it has landed; more than three fly in
+// one showing, so that a backlog holds the repair site for one reward only.
+TEST_F(MainScreen, ReachedQuestsArePaidOneAfterAnotherAndABacklogInOneFlight) {
+    constexpr int kFirst = 5;  // Its reward differs from the next ones'.
+    for (const int due : {1, 2, 3, 4}) {
+        SCOPED_TRACE(fmt::format("{} due", due));
+        const bool together = due > 3;
+        Account().OnCurrentQuestId = kFirst;
+        Account().TotalCollectedCount = Quest(kFirst + due - 1).m_aim_value - 1;
+        std::vector<std::string> expected;
+        int owed = 0;
+        for (int id = kFirst; id < kFirst + due; ++id) {
+            owed += Quest(id).m_rewards;
+            if (together) continue;
+            expected.push_back(fmt::format("quest {}", id + 1));
+            expected.push_back(fmt::format("+{}", Quest(id).m_rewards));
+        }
+        if (together) expected = {fmt::format("quest {}", kFirst + due), fmt::format("+{}", owed)};
 
+        std::vector<std::string> seen;
+        int quest = kFirst, diamonds = Account().diamondCount;
+        const auto watch = [&] {
+            if (Account().OnCurrentQuestId != std::exchange(quest, Account().OnCurrentQuestId)) {
+                seen.push_back(fmt::format("quest {}", quest));
+            }
+            if (const int before = std::exchange(diamonds, Account().diamondCount); diamonds != before) {
+                seen.push_back(fmt::format("+{}", diamonds - before));
+            }
+            return seen.size() >= expected.size() && Main().questArea->isFinish();
+        };
         CollectOne(game);
-        game.Step();
-        EXPECT_FALSE(Main().questArea->isFinish());
-        ASSERT_TRUE(game.WaitUntil([] { return Main().questArea->isFinish(); }, 20));
-        EXPECT_EQ(Account().diamondCount, expected);
-        const int next = each.startQuest + each.paidQuests;
-        EXPECT_EQ(Account().OnCurrentQuestId, next);
+        EXPECT_FALSE(Main().questArea->isFinish());  // The repair site waits.
+        ASSERT_TRUE(game.WaitUntil(watch, 60));
+        game.Wait(5);
+        watch();
+        EXPECT_EQ(seen, expected);
         EXPECT_THAT(TextOf("MainWindow/questArea/TitleText"),
-                    HasSubstr(fmt::format("<color=#ffc30d>{}</color>", Quest(next).m_aim_value)));
+                    HasSubstr(fmt::format("<color=#ffc30d>{}</color>", Quest(kFirst + due).m_aim_value)));
     }
 }
 
