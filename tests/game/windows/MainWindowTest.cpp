@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventDispatcher.h"
+#include "framework/util/NumberExt.h"
 #include "framework/windows/WindowManager.h"
 #include "playtest/Controls.h"
 #include "playtest/Session.h"
@@ -80,26 +81,38 @@ TEST_F(MainScreen, ATapOnAnAffordableUpgradeSpendsItsPriceAndRaisesTheLevelOnce)
     }
 }
 
-// After a world starts over, its levels may stand above the city's cap, where the tables may have no price at all.
-TEST_F(MainScreen, AtOrAboveTheCapAnUpgradeReadsMaxAndSpendsNothing) {
-    const int rows = static_cast<int>(GameDataManager::Instance().t_cityLevelContainer.getList().size());
-    for (const Upgrade& upgrade : kUpgrades) {
-        for (const int level : {City().*upgrade.cap, City().*upgrade.cap + 1, rows + 5}) {
-            SCOPED_TRACE(fmt::format("{} at {}", upgrade.area, level));
-            (World().*upgrade.setLevel)(level);
-            World().SetCoinCount(1'000'000);
-            game.Step();
-            EXPECT_EQ(TextOf(fmt::format("MainWindow/{}/UpgradeBtn", upgrade.area)), "MAX");
-            EXPECT_FALSE(upgrade.of(Main())->isCanGuide());
-            upgrade.of(Main())->OnLevelUpClick();  // The tutorial's tap reaches even a grey button.
-            EXPECT_EQ((World().*upgrade.level)(), level);
-            EXPECT_EQ(World().CoinCount(), 1'000'000);
-        }
-    }
-}
-
 UiMaterial FaceOf(const UpgradeArea& area) {
     return area.ui_UpgradeBtn->GetImage()->Material();
+}
+
+// After a world starts over, its levels may stand above the city's cap: they show their price but sell nothing.
+TEST_F(MainScreen, AtOrAboveTheCapAnUpgradeIsGreyAndShowsThePriceWhereTheTablesHaveOne) {
+    const int rows = static_cast<int>(GameDataManager::Instance().t_cityLevelContainer.getList().size());
+    for (const Upgrade& upgrade : kUpgrades) {
+        const int cap = City().*upgrade.cap;
+        const struct {
+            const char* where;
+            int level;
+            std::string cost;
+            bool forSale;
+        } cases[] = {{"below the cap", cap - 1, NumberExt::FormatKM(PriceAt(upgrade, cap - 1), 1), true},
+                     {"at the cap", cap, "MAX", false},
+                     {"above the cap", cap + 1, NumberExt::FormatKM(PriceAt(upgrade, cap + 1), 1), false},
+                     {"beyond the tables", rows + 5, "MAX", false}};
+        for (const auto& each : cases) {
+            SCOPED_TRACE(fmt::format("{} {}", upgrade.area, each.where));
+            (World().*upgrade.setLevel)(each.level);
+            World().SetCoinCount(1'000'000);
+            game.Step();
+            EXPECT_EQ(TextOf(fmt::format("MainWindow/{}/UpgradeBtn/CostDesTxt", upgrade.area)), each.cost);
+            EXPECT_EQ(IsShown(fmt::format("MainWindow/{}/UpgradeBtn/CoinImage", upgrade.area)), each.cost != "MAX");
+            EXPECT_EQ(upgrade.of(Main())->isCanGuide(), each.forSale);
+            EXPECT_EQ(FaceOf(*upgrade.of(Main())) == UiMaterial::Gray, !each.forSale);
+            upgrade.of(Main())->OnLevelUpClick();  // The tutorial's tap reaches even a grey button.
+            EXPECT_EQ((World().*upgrade.level)(), each.level + (each.forSale ? 1 : 0));
+            EXPECT_EQ(World().CoinCount() < 1'000'000, each.forSale);
+        }
+    }
 }
 
 TEST_F(MainScreen, TheFirstAffordableUpgradeBeginsTheTutorialWhoseTapBuysItAndEndsTheStep) {
