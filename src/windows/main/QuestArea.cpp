@@ -28,6 +28,7 @@ constexpr float kCloseAfterReward = 1;
 // The open banner's width beyond its two texts: the button's end, the gap before the reward, and the diamond.
 constexpr float kOpenPadding = 130 + 60 + 65;
 constexpr int kCollectQuest = 1;
+constexpr size_t kMostShownOneByOne = 3;  // Reached quests beyond this many are paid together.
 
 const std::vector<const t_questBean*>& Quests() {
     return GameDataManager::Instance().t_questContainer.getList();
@@ -224,12 +225,14 @@ void QuestArea::FetchReward() {
         isFlying = false;
         return;
     }
-    // Quests that were already reached behind this one go in the same flight: one by one, a long backlog (an old
-    // save, or aims that came down) would hold the repair sites for minutes.
+    // A few reached quests are shown one by one. A long backlog (an old save, or aims that came down) goes in one
+    // flight: one by one it would hold the repair sites for minutes.
+    const bool isBacklog = showQueue.size() > kMostShownOneByOne;
     int& current = Account().DataSource().OnCurrentQuestId;
     int diamonds = _dataSource->m_rewards;
     while (_dataSource) {
         _dataSource = BeanManager::Instance().GetQuestBeanWithId(++current);
+        if (!isBacklog) break;
         const auto waiting = std::ranges::find(showQueue | std::views::drop(1), current);
         if (!_dataSource || waiting == showQueue.end()) break;
         diamonds = SaturatingAdd(diamonds, _dataSource->m_rewards);

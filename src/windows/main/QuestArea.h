@@ -30,8 +30,8 @@ private:
 };
 
 /// The quest banner of the main window: collect so many pieces over the whole account for some diamonds. Reached
-/// quests queue up; each showing flies the first one's reward to the diamond counter, together with those of the
-/// quests reached behind it.
+/// quests queue up, and their rewards fly to the diamond counter one after another, each once the one before has
+/// landed; a backlog of more than three flies in one showing.
 class QuestArea final : public Area {
 public:
     void AddUIEventListener() override;

@@ -78,12 +78,12 @@ bool UpgradeArea::CanRise() const {
     return Level() < maxLv && upgradePrice > 0;
 }
 
-// After a world starts over its levels may lie above this city's cap, where the tables may have no price: such a
-// level reads "MAX" like the cap itself.
+// After a world starts over its levels may lie above this city's cap. Such a level shows its price on a grey button;
+// only the cap itself, and a level that the tables have no price for, read "MAX".
 void UpgradeArea::refresh(int level) {
     ui_LevelDesTxt->SetText("Lv." + std::to_string(level));
     const t_cityLevelBean* prices =
-        level < maxLv ? BeanManager::Instance().GetCityLevelBean(Account().CurBigCityId(), level) : nullptr;
+        level != maxLv ? BeanManager::Instance().GetCityLevelBean(Account().CurBigCityId(), level) : nullptr;
     upgradePrice = prices ? prices->*kind.price : 0;
     ui_CostDesTxt->SetText(upgradePrice > 0 ? NumberExt::FormatKM(upgradePrice, 1) : "MAX");
     ui_CoinImage->Owner().SetActive(upgradePrice > 0);

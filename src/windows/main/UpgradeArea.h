@@ -58,7 +58,7 @@ private:
     Ui<Text> ui_CostDesTxt{this, "CostDesTxt"};
     Ui<Text> ui_TitleTxt{this, "TitleTxt"};
     Ui<Image> ui_CoinImage{this, "CoinImage"};
-    int upgradePrice = 0;  // 0 when the level has no price: at the cap, or beyond the tables.
+    int upgradePrice = 0;  // 0 when the level has no price: at the cap, or where the tables have none.
     int cityId = 0;
     int maxLv = 0;
     bool _isCanGuide = false;

@@ -12,11 +12,14 @@
 #include "engine/resources/Resources.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/EventID.h"
+#include "framework/text/Language.h"
 #include "game/camera/CameraManager.h"
 #include "game/currency/CurrencyFlyWindow.h"
 #include "game/flow/WindowLayers.h"
+#include "services/analytics/AnalyticsEventID.h"
 #include "sites/build/BuildWindow.h"
 #include "sites/build/Demolition.h"
+#include "sites/decoration/ChooserParts.h"
 #include "sites/decoration/UIChooseDiyBuildingWindow.h"
 #include "sites/repair/FixBuild.h"
 #include "sites/truck/FollowPath.h"
@@ -152,6 +155,50 @@ TEST_F(Towns, DecoratingTheLastSiteEndsTheCityAndSavesItsReward) {
     EXPECT_EQ(Saved().DiamondCount(), 4 + kFinishReward);
     EXPECT_TRUE(RunUntilTruckIs(StateType::PlayerMove));
     EXPECT_EQ(account.DiamondCount(), 4 + kFinishReward);
+}
+
+// A world that starts over forgets its cities but not what was bought for their sites.
+TEST_F(Towns, AVariantBoughtInAnEarlierRoundOfTheWorldIsUsedForNothing) {
+    const auto chooser = [this] {
+        return windows.GetWindow<UIChooseDiyBuildingWindow>(WindowNames::UIChooseDiyBuildingWindow);
+    };
+    const auto select = [&](std::string_view part) {
+        for (const UIChooseDiyBuildingItem* item :
+             chooser()->rootObj->GetComponentsInChildren<UIChooseDiyBuildingItem>()) {
+            if (item->dataSource->m_partName == part) item->Owner().GetComponent<Button>()->onClick();
+        }
+    };
+    for (const auto& [key, text] : {std::pair{LanguageType::USE, "Use"}, {LanguageType::FREE, "Free"}}) {
+        GameDataManager::Instance().t_languageContainer.Add({.m_t_id = static_cast<int>(key), .m_EN = text});
+    }
+    account.SetDiamondCount(10);
+    game.StartGame();
+    ASSERT_TRUE(RunUntil([&] { return chooser()->viewIsShow; }));
+    select("gilded");
+    Click(WindowNames::UIChooseDiyBuildingWindow, "UseButton");
+    ASSERT_EQ(account.DiamondCount(), 6);
+    for (int city = 1; city <= 2; ++city) {
+        FinishCity();
+        ASSERT_TRUE(RunUntilTruckIs(StateType::PlayerMove));
+    }
+    ASSERT_EQ(data.CurrentWorld().loopNumber(), 1);
+    ASSERT_TRUE(data.curCityData->dataModel().fixDecorations.empty());
+    const int diamonds = account.DiamondCount();
+
+    Object listener;
+    int used = 0;
+    EventDispatcher::Instance().AddListener(AnalyticsEventID::Decorate_Build_Use, &listener, [&used] { ++used; });
+    ASSERT_TRUE(RunUntil([&] { return chooser()->viewIsShow; }));
+    select("gilded");
+    EXPECT_EQ(chooser()->ui_UseText->GetText(), "Use");
+    EXPECT_FALSE(chooser()->ui_UseIcon->Owner().IsActiveSelf());
+    Click(WindowNames::UIChooseDiyBuildingWindow, "UseButton");
+    EXPECT_EQ(account.DiamondCount(), diamonds);
+    EXPECT_EQ(used, 1);
+    EXPECT_FALSE(chooser()->viewIsShow);
+    const std::vector<FixDecorationBean>& chosen = data.curCityData->dataModel().fixDecorations;
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0].listDecoration, (std::vector<FixDecorationPartBean>{{"lamp", "gilded"}}));
 }
 
 TEST_F(Towns, ACityCutOffBeforeItsRewardWasSavedStillPays) {

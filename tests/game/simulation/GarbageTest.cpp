@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/simulation/TestStreet.h"
 #include "sites/repair/PlayerFixState.h"
 
@@ -67,6 +69,46 @@ TEST_F(Assignment, CollectedPiecesComeBackInTheirFinalState) {
     EXPECT_TRUE(rose->Find("wiggle")->IsActiveSelf());
     EXPECT_EQ(Pieces().CandidateCount("yard"), 1);
     EXPECT_EQ(collected, 0);
+}
+
+// A piece pays by the best coin factor of the crew on it, never less than its plain worth: the golden cleaner's
+// pieces pay double.
+TEST_F(Assignment, APiecePaysByTheBestCoinFactorOfItsCrewAndAtLeastOnce) {
+    constexpr int kPoor = 2, kRich = 3;  // Row 1 has no coin factor at all.
+    GameDataManager::Instance().t_cleanerContainer.Add({.m_t_id = kPoor, .m_coinExtraGot = 0.5f});
+    GameDataManager::Instance().t_cleanerContainer.Add({.m_t_id = kRich, .m_coinExtraGot = 1.3f});
+    GameDataManager::Instance().t_cleanerContainer.Add({.m_t_id = GoldCleaner::kId, .m_coinExtraGot = 2});
+    const struct {
+        std::vector<int> crew;
+        float ratio;
+    } cases[] = {{{1}, 1},
+                 {{kPoor}, 1},
+                 {{kRich}, 1.3f},
+                 {{GoldCleaner::kId}, 2},
+                 {{kPoor, GoldCleaner::kId}, 2},
+                 {{GoldCleaner::kId, kRich, kPoor}, 2},
+                 {{kPoor, kRich, 1}, 1.3f}};
+    for (size_t i = 0; i < std::size(cases); ++i) AddPiece("sofa", {static_cast<float>(i), 0, 0});
+    Pieces().Init(city);
+    std::vector<float> paid;
+    Object payer;
+    EventDispatcher::Instance().AddListener(
+        EventID::OnGarbageDestroy, &payer,
+        [&paid](std::string_view, const Payload& paras) { paid.push_back(paras[1].AsFloat()); });
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const int index = static_cast<int>(i) + 1;
+        Garbage* piece = Pieces().GetCandidateGarbages("yard", index);
+        ASSERT_TRUE(piece);
+        for (const int row : cases[i].crew) {
+            Cleaner& cleaner =
+                row == GoldCleaner::kId ? static_cast<Cleaner&>(AddCleaner<GoldCleaner>(row)) : AddCleaner(row);
+            Pieces().AssignGarbageToCleaner(cleaner, piece);
+        }
+        paid.clear();
+        Pieces().TargetToDestroy(index);
+        EXPECT_THAT(paid, testing::ElementsAre(cases[i].ratio));
+    }
 }
 
 class Spawner : public TestStreet {

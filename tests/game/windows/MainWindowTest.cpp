@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventDispatcher.h"
+#include "framework/util/NumberExt.h"
 #include "framework/windows/WindowManager.h"
 #include "playtest/Controls.h"
 #include "playtest/Session.h"
@@ -80,26 +81,38 @@ TEST_F(MainScreen, ATapOnAnAffordableUpgradeSpendsItsPriceAndRaisesTheLevelOnce)
     }
 }
 
-// After a world starts over, its levels may stand above the city's cap, where the tables may have no price at all.
-TEST_F(MainScreen, AtOrAboveTheCapAnUpgradeReadsMaxAndSpendsNothing) {
-    const int rows = static_cast<int>(GameDataManager::Instance().t_cityLevelContainer.getList().size());
-    for (const Upgrade& upgrade : kUpgrades) {
-        for (const int level : {City().*upgrade.cap, City().*upgrade.cap + 1, rows + 5}) {
-            SCOPED_TRACE(fmt::format("{} at {}", upgrade.area, level));
-            (World().*upgrade.setLevel)(level);
-            World().SetCoinCount(1'000'000);
-            game.Step();
-            EXPECT_EQ(TextOf(fmt::format("MainWindow/{}/UpgradeBtn", upgrade.area)), "MAX");
-            EXPECT_FALSE(upgrade.of(Main())->isCanGuide());
-            upgrade.of(Main())->OnLevelUpClick();  // The tutorial's tap reaches even a grey button.
-            EXPECT_EQ((World().*upgrade.level)(), level);
-            EXPECT_EQ(World().CoinCount(), 1'000'000);
-        }
-    }
-}
-
 UiMaterial FaceOf(const UpgradeArea& area) {
     return area.ui_UpgradeBtn->GetImage()->Material();
+}
+
+// After a world starts over, its levels may stand above the city's cap: they show their price but sell nothing.
+TEST_F(MainScreen, AtOrAboveTheCapAnUpgradeIsGreyAndShowsThePriceWhereTheTablesHaveOne) {
+    const int rows = static_cast<int>(GameDataManager::Instance().t_cityLevelContainer.getList().size());
+    for (const Upgrade& upgrade : kUpgrades) {
+        const int cap = City().*upgrade.cap;
+        const struct {
+            const char* where;
+            int level;
+            std::string cost;
+            bool forSale;
+        } cases[] = {{"below the cap", cap - 1, NumberExt::FormatKM(PriceAt(upgrade, cap - 1), 1), true},
+                     {"at the cap", cap, "MAX", false},
+                     {"above the cap", cap + 1, NumberExt::FormatKM(PriceAt(upgrade, cap + 1), 1), false},
+                     {"beyond the tables", rows + 5, "MAX", false}};
+        for (const auto& each : cases) {
+            SCOPED_TRACE(fmt::format("{} {}", upgrade.area, each.where));
+            (World().*upgrade.setLevel)(each.level);
+            World().SetCoinCount(1'000'000);
+            game.Step();
+            EXPECT_EQ(TextOf(fmt::format("MainWindow/{}/UpgradeBtn/CostDesTxt", upgrade.area)), each.cost);
+            EXPECT_EQ(IsShown(fmt::format("MainWindow/{}/UpgradeBtn/CoinImage", upgrade.area)), each.cost != "MAX");
+            EXPECT_EQ(upgrade.of(Main())->isCanGuide(), each.forSale);
+            EXPECT_EQ(FaceOf(*upgrade.of(Main())) == UiMaterial::Gray, !each.forSale);
+            upgrade.of(Main())->OnLevelUpClick();  // The tutorial's tap reaches even a grey button.
+            EXPECT_EQ((World().*upgrade.level)(), each.level + (each.forSale ? 1 : 0));
+            EXPECT_EQ(World().CoinCount() < 1'000'000, each.forSale);
+        }
+    }
 }
 
 TEST_F(MainScreen, TheFirstAffordableUpgradeBeginsTheTutorialWhoseTapBuysItAndEndsTheStep) {
@@ -248,28 +261,44 @@ TEST_F(MainScreen, TheQuestBannerCountsTheAccountsPiecesInTheirColours) {
     EXPECT_TRUE(Main().questArea->isFinish());
 }
 
-// Reaching two aims with one piece pays both quests in one showing, while the repair site waits.
-TEST_F(MainScreen, ReachedQuestsPayTheirDiamondsAndThenTheBannerMovesOn) {
-    const struct {
-        int startQuest, collectedBefore, paidQuests;
-    } cases[] = {{1, Quest(1).m_aim_value - 1, 1}, {2, Quest(3).m_aim_value - 1, 2}};
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.startQuest);
-        Account().OnCurrentQuestId = each.startQuest;
-        Account().TotalCollectedCount = each.collectedBefore;
-        const int diamonds = Account().diamondCount;
-        int expected = diamonds;
-        for (int i = 0; i < each.paidQuests; ++i) expected += Quest(each.startQuest + i).m_rewards;
+// Quests reached together are shown one by one, each once the reward before it has landed; more than three fly in
+// one showing, so that a backlog holds the repair site for one reward only.
+TEST_F(MainScreen, ReachedQuestsArePaidOneAfterAnotherAndABacklogInOneFlight) {
+    constexpr int kFirst = 5;  // Its reward differs from the next ones'.
+    for (const int due : {1, 2, 3, 4}) {
+        SCOPED_TRACE(fmt::format("{} due", due));
+        const bool together = due > 3;
+        Account().OnCurrentQuestId = kFirst;
+        Account().TotalCollectedCount = Quest(kFirst + due - 1).m_aim_value - 1;
+        std::vector<std::string> expected;
+        int owed = 0;
+        for (int id = kFirst; id < kFirst + due; ++id) {
+            owed += Quest(id).m_rewards;
+            if (together) continue;
+            expected.push_back(fmt::format("quest {}", id + 1));
+            expected.push_back(fmt::format("+{}", Quest(id).m_rewards));
+        }
+        if (together) expected = {fmt::format("quest {}", kFirst + due), fmt::format("+{}", owed)};
 
+        std::vector<std::string> seen;
+        int quest = kFirst, diamonds = Account().diamondCount;
+        const auto watch = [&] {
+            if (Account().OnCurrentQuestId != std::exchange(quest, Account().OnCurrentQuestId)) {
+                seen.push_back(fmt::format("quest {}", quest));
+            }
+            if (const int before = std::exchange(diamonds, Account().diamondCount); diamonds != before) {
+                seen.push_back(fmt::format("+{}", diamonds - before));
+            }
+            return seen.size() >= expected.size() && Main().questArea->isFinish();
+        };
         CollectOne(game);
-        game.Step();
-        EXPECT_FALSE(Main().questArea->isFinish());
-        ASSERT_TRUE(game.WaitUntil([] { return Main().questArea->isFinish(); }, 20));
-        EXPECT_EQ(Account().diamondCount, expected);
-        const int next = each.startQuest + each.paidQuests;
-        EXPECT_EQ(Account().OnCurrentQuestId, next);
+        EXPECT_FALSE(Main().questArea->isFinish());  // The repair site waits.
+        ASSERT_TRUE(game.WaitUntil(watch, 60));
+        game.Wait(5);
+        watch();
+        EXPECT_EQ(seen, expected);
         EXPECT_THAT(TextOf("MainWindow/questArea/TitleText"),
-                    HasSubstr(fmt::format("<color=#ffc30d>{}</color>", Quest(next).m_aim_value)));
+                    HasSubstr(fmt::format("<color=#ffc30d>{}</color>", Quest(kFirst + due).m_aim_value)));
     }
 }
 
