@@ -23,7 +23,9 @@ void AudioSource::OnEnabled() {
 }
 
 void AudioSource::SetClip(AudioClip* value) {
-    if (clip != value) Stop();
+    if (clip == value) return;
+    Stop();
+    ++starts;
     clip = value;
 }
 
@@ -32,6 +34,7 @@ void AudioSource::Play() {
         if (!voice.isOneShot) Global<AudioOutput>().Stop(voice.id);
         return !voice.isOneShot;
     });
+    ++starts;
     if (clip) Start(*clip, 1, false);
 }
 

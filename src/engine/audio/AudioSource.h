@@ -28,6 +28,8 @@ public:
     /// False while paused.
     bool IsPlaying() const;
     bool IsPaused() const { return paused; }
+    /// Changes with every Play and every new clip, so whoever played a sound here can tell whether it is still theirs.
+    unsigned Starts() const { return starts; }
 
     /// From 0 to 1.
     float Volume() const { return volume; }
@@ -59,6 +61,7 @@ private:
     float volume = 1;
     bool loop = false, mute = false, playOnEnable = false, paused = false;
     double pausedAt = 0;
+    unsigned starts = 0;
 };
 
 }  // namespace kerbside

@@ -53,6 +53,13 @@ void DispatchSound(AudioSourceType type) {
     EventDispatcher::Instance().DispatchEvent(EnumName(type));
 }
 
+void PlayedSound::Replay() {
+    if (AudioSource* playing = Get()) {
+        playing->Play();
+        start = playing->Starts();
+    }
+}
+
 void SoundsManger::Describe(Fields& fields) {
     fields("mAsItem", mAsItem);
     fields("mItemRoot", mItemRoot);
@@ -90,7 +97,8 @@ void SoundsManger::PlaySound(AudioSourceType type, bool /*standAlone*/, float st
     AudioClip* clip = GetClip(EnumName(type));
     if (!clip) return;
     Restart(source, *clip, enableSound ? strength : 0);
-    if (type == AudioSourceType::sound_yasuo2 || type == AudioSourceType::sound_fire2_2) mCanControlAudio = &source;
+    if (type == AudioSourceType::sound_yasuo2 || type == AudioSourceType::sound_fire2_2)
+        mCanControlAudio = PlayedSound(source);
 }
 
 void SoundsManger::PlayMusic(AudioSourceType type) {
@@ -117,7 +125,7 @@ AudioClip* SoundsManger::GetClip(std::string_view clipName) {
 AudioSource& SoundsManger::GetFreePlayer() {
     for (const Handle<AudioSource>& player : mPlayers) {
         // A held sound that is only paused will be taken up again, so its source is not free.
-        const bool isHeld = player && player == mCanControlAudio && player->IsPaused();
+        const bool isHeld = player && player == mCanControlAudio.Get() && player->IsPaused();
         if (player && !player->IsPlaying() && !isHeld) return *player;
     }
     return *mPlayers.emplace_back(&MakeSource());

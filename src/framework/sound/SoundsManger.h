@@ -10,6 +10,27 @@
 namespace kerbside {
 namespace KQBaseCore {
 
+/// A sound played on one of the player's sources. It reads as empty once the source has gone on to another sound, as a
+/// source does when its sound has ended and the pool hands it out again.
+class PlayedSound {
+public:
+    PlayedSound() = default;
+    explicit PlayedSound(AudioSource& source) : source(&source), start(source.Starts()) {}
+
+    AudioSource* Get() const {
+        AudioSource* playing = source.Get();
+        return playing && playing->Starts() == start ? playing : nullptr;
+    }
+    AudioSource* operator->() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    /// Plays it again from its start; it stays this sound.
+    void Replay();
+
+private:
+    Handle<AudioSource> source;
+    unsigned start = 0;
+};
+
 /// The scene's sound player: one music source, a growing pool of effect sources, and the stored switches for sound,
 /// music and vibration. It listens for every name of AudioSourceType on the dispatcher.
 ///
@@ -44,8 +65,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// The source that last began one of the two sounds that last as long as a button is held.
-    Handle<AudioSource> mCanControlAudio;
+    /// The last of the two sounds that last as long as a button is held to have begun, while its source keeps it.
+    PlayedSound mCanControlAudio;
 
 private:
     void OnCreated() override;

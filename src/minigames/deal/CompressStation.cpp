@@ -20,11 +20,14 @@ AudioSource* Held() {
 }  // namespace
 
 void Hold(AudioSourceType name) {
-    if (AudioSource* held = Held()) {
-        if (!held->IsPlaying()) held->Resume();
-        return;
+    AudioSource* held = Held();
+    if (!held) {
+        DispatchSound(name);  // The player keeps it as the held sound.
+    } else if (held->IsPaused()) {
+        held->Resume();
+    } else if (!held->IsPlaying()) {
+        SoundsManger::Instance()->mCanControlAudio.Replay();  // A hold longer than the clip starts it again.
     }
-    DispatchSound(name);
 }
 
 void Pause() {

@@ -19,7 +19,8 @@ class KQBuriedManControl;
 
 /// Holds, pauses and lets go of the one sound that the furnace and the press keep playing while they are held.
 namespace HeldSound {
-/// Plays `name` as the held sound, or resumes it when it is paused.
+/// Plays `name` as the held sound, or resumes it when it is paused, or plays it again once it has ended. A sound that
+/// has ended may have given its source to another sound; that one is left alone, and `name` begins afresh.
 void Hold(AudioSourceType name);
 void Pause();
 /// Lets the held sound play out, and forgets it.

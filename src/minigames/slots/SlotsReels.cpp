@@ -146,7 +146,19 @@ void MarqueeItem::Show(int picture) {
     }
 }
 
+// --- A picture cell ---
+
+void KQSlotsViewItem::Describe(Fields& fields) {
+    fields("mIcon", mIcon);
+    fields("_mIcon", _mIcon);
+}
+
+void KQSlotsViewItem::SetDataSource(const Sprite* sprite) {
+    if (mIcon) mIcon->SetSprite(sprite);
+}
+
 KERBSIDE_COMPONENT(KQSlotsView);
 KERBSIDE_COMPONENT(MarqueeItem);
+KERBSIDE_COMPONENT(KQSlotsViewItem);
 
 }  // namespace kerbside

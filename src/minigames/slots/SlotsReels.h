@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/ListCell.h"
 #include "framework/timers/TimerTween.h"
 #include "minigames/slots/SlotsParts.h"
 
@@ -80,6 +81,18 @@ private:
     Handle<Timer> routine;
     int current = 0;  // Pictures shown since the spin began.
     int shownPicture = 1;
+};
+
+/// A cell that shows one slot picture, for a list of them. No window lists them.
+class KQSlotsViewItem final : public ListCell {
+public:
+    /// Shows `sprite` in mIcon.
+    void SetDataSource(const Sprite* sprite);
+
+    void Describe(Fields& fields) override;
+
+    Handle<Image> mIcon;
+    Handle<RawImage> _mIcon;
 };
 
 }  // namespace kerbside

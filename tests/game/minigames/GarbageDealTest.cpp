@@ -19,6 +19,7 @@
 #include "minigames/deal/GarbageDealWindow.h"
 #include "minigames/deal/Stations.h"
 #include "playtest/Session.h"
+#include "support/Frames.h"
 #include "support/LogCapture.h"
 
 namespace kerbside {
@@ -44,7 +45,7 @@ Running Now() {
             tween::RunningCount()};
 }
 
-AudioSource* HeldSound() {
+AudioSource* HeldAudio() {
     return SoundsManger::Instance() ? SoundsManger::Instance()->mCanControlAudio.Get() : nullptr;
 }
 
@@ -78,8 +79,8 @@ void PressTheLoad(ProcessingScene&, playtest::Session& game) {
     EXPECT_GT(heldTo, 0.1f);
     game.Run("wait 1");
     EXPECT_EQ(press.NormalizedTime(), heldTo) << "the press goes on while let go";
-    ASSERT_TRUE(HeldSound());
-    EXPECT_TRUE(HeldSound()->IsPaused());
+    ASSERT_TRUE(HeldAudio());
+    EXPECT_TRUE(HeldAudio()->IsPaused());
     game.Run("hold GarbageDealWindow/NoramlTapBtn 3");
 }
 
@@ -93,8 +94,8 @@ void BurnTheLoad(ProcessingScene&, playtest::Session& game) {
     EXPECT_GT(burnt, 10);
     game.Run("wait 1");
     EXPECT_EQ(room.BurnSteps(), burnt) << "the fire burns on while let go";
-    ASSERT_TRUE(HeldSound());
-    EXPECT_TRUE(HeldSound()->IsPaused());
+    ASSERT_TRUE(HeldAudio());
+    EXPECT_TRUE(HeldAudio()->IsPaused());
     game.Run("hold GarbageDealWindow/FireBtnl 5");
 }
 
@@ -135,7 +136,7 @@ TEST_F(ProcessingScene, EachStationIsPlayedToItsNextButtonByTapsAndHolds) {
         EXPECT_EQ(Window()->ui_Progress->Prgoress3Bg->Owner().IsActiveSelf(), furnace);
         visit.play(*this, game);
         WaitForStep(3, 12);
-        EXPECT_FALSE(HeldSound()) << "the held sound is kept once the held step is over";
+        EXPECT_FALSE(HeldAudio()) << "the held sound is kept once the held step is over";
         ASSERT_TRUE(game.WaitUntil([&] { return NextShown(); }, 12));
         game.Run("tap GarbageDealWindow/Next\nwait .2");
         EXPECT_FALSE(WindowManager::Instance().IsWindowOpen(kWindow));
@@ -303,13 +304,64 @@ TEST_F(ProcessingScene, ClosingInTheMiddleOfAStepLeavesNothingRunning) {
         WindowManager::Instance().CloseWindow(kWindow);
         game.Run("wait .1");
         EXPECT_EQ(Now(), before);
-        EXPECT_FALSE(HeldSound());
+        EXPECT_FALSE(HeldAudio());
     }
     // Taken down, the scene leaves nothing at all.
     GarbageDeal::Unload();
     game.Run("wait .1");
     EXPECT_FALSE(KQGarbageDealControl::Instance());
     EXPECT_EQ(Now(), empty);
+}
+
+/// The real sound player, with clips of one second, held as the furnace and the press hold it.
+class HeldSounds : public testing::Test {
+protected:
+    HeldSounds() {
+        for (std::string_view name : KQBaseCore::kAudioSourceTypeNames)
+            AudioClip::Define(fmt::format("Sounds/{}", name), 1);
+        GameObject::Create("Sounds").AddComponent<SoundsManger>();
+    }
+    static constexpr AudioSourceType kFire = AudioSourceType::sound_fire2_2;
+};
+
+TEST_F(HeldSounds, AReleasePausesItAHoldResumesItAndAHoldLongerThanTheClipPlaysItAgain) {
+    HeldSound::Hold(kFire);
+    ASSERT_TRUE(HeldAudio());
+    AudioSource& fire = *HeldAudio();
+    RunSeconds(.5);
+    HeldSound::Pause();
+    RunSeconds(2);
+    EXPECT_TRUE(fire.IsPaused());
+    HeldSound::Hold(kFire);
+    EXPECT_TRUE(fire.IsPlaying());
+    RunSeconds(.6);
+    EXPECT_FALSE(fire.IsPlaying()) << "it began again in place of going on with the half second that it had left";
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        RunFrames(1);
+        HeldSound::Hold(kFire);
+        ASSERT_TRUE(fire.IsPlaying()) << "silent after " << frame << " frames of holding";
+    }
+    EXPECT_EQ(HeldAudio(), &fire);
+}
+
+TEST_F(HeldSounds, ASourceThatWentOnToAnotherSoundIsLeftToIt) {
+    HeldSound::Hold(kFire);
+    AudioSource& source = *HeldAudio();
+    RunSeconds(1.1);
+    DispatchSound(AudioSourceType::sound_btnclick2);
+    ASSERT_EQ(source.Clip()->Name(), "sound_btnclick2");
+    EXPECT_FALSE(HeldAudio());
+
+    HeldSound::Pause();
+    EXPECT_TRUE(source.IsPlaying());
+    HeldSound::Hold(kFire);
+    EXPECT_EQ(source.Clip()->Name(), "sound_btnclick2");
+    ASSERT_TRUE(HeldAudio());
+    EXPECT_NE(HeldAudio(), &source);
+    EXPECT_EQ(HeldAudio()->Clip()->Name(), "sound_fire2_2");
+    EXPECT_TRUE(HeldAudio()->IsPlaying());
+    HeldSound::Stop();
+    EXPECT_TRUE(source.IsPlaying());
 }
 
 TEST_F(ProcessingScene, AStationThatDoesNotExistIsLoggedAndOpensNothing) {

@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DateTime.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/EventManager.h"
@@ -292,6 +293,19 @@ TEST_F(SlotsWindowPlay, TheJackpotCleanerStaysForAnHourAfterItsDraw) {
         game.Run("tap SlotsWindow/CloseBtn\nwait .5");
         ASSERT_EQ(SlotsWindow::Find(), nullptr);
     }
+}
+
+TEST(SlotsViewItem, ACopyMadeFromItsFieldsShowsItsSpriteInItsIcon) {
+    GameObject& cell = GameObject::Create("Cell");
+    Image& icon = GameObject::Create("Icon", &cell).AddComponent<Image>();
+    cell.AddComponent<KQSlotsViewItem>().mIcon = &icon;
+    GameObject& copy = cell.Clone();
+    ASSERT_TRUE(copy.GetComponent<KQSlotsViewItem>());
+
+    const Sprite picture{.atlas = "Slots", .name = "img_deng2"};
+    copy.GetComponent<KQSlotsViewItem>()->SetDataSource(&picture);
+    EXPECT_EQ(copy.Find<Image>("Icon")->GetSprite(), &picture);
+    EXPECT_EQ(icon.GetSprite(), nullptr);
 }
 
 }  // namespace
