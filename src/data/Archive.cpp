@@ -5,6 +5,7 @@
 #include "data/SaveFormat.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Storage.h"
+#include "framework/resources/IOTools.h"
 
 namespace kerbside {
 namespace {
@@ -89,7 +90,10 @@ Model Archive::ReadFile(const std::string& path, Model (*parse)(std::string_view
 void Archive::WriteFile(const std::string& path, std::string_view text) {
     if (inTheWay.contains(path) && !MoveAside(path)) {
         unsaved[path] = std::string(text);
-    } else if (const FileResult result = Storage::Get().WriteAtomically(path, text); !result) {
+        return;
+    }
+    IOTools::Prepare();  // The first save also makes the writable resource folder.
+    if (const FileResult result = Storage::Get().WriteAtomically(path, text); !result) {
         log::Error("Cannot save {}", result.error);
         unsaved[path] = std::string(text);
     } else {

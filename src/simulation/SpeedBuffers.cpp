@@ -14,14 +14,12 @@ struct SpeedBoost {
     BufferID buffer;
     double (CommonData::*timeLeft)() const;
     float shopMultiple;
-    // A new cleaner or truck takes the boost at once while more than this many seconds of it are left. The advert
-    // boost goes on only above 1 s, as the city's load announces it.
-    double runningAbove = 0;
+    bool isAdvert = false;
 };
 
 constexpr SpeedBoost kSpeedBoosts[] = {
     {EventID::OnADSpeedingUpTrigger, EventID::onADSpeedingUpEnd, BufferID::ADSpeedUp, &CommonData::ADSpeedingLeftTime,
-     0, 1},
+     0, true},
     {EventID::OnShopDoubleSpeedUpTrigger, EventID::OnShopDoubleSpeedUpEnd, BufferID::ShopDoubleSpeed,
      &CommonData::ShopDoubleSpeedLeftTime, 2},
     {EventID::OnShopThreeTimesSpeedUpTrigger, EventID::OnShopThreeTimesSpeedUpEnd, BufferID::ShopThreeTimesSpeed,
@@ -47,10 +45,11 @@ void TimedBuffer::Update(float dt) {
     if (totalTime < 0 && entity) entity->RemoveBuffer(id);
 }
 
-void FollowSpeedBoosts(Entity& entity) {
+void FollowSpeedBoosts(Entity& entity, double advertRunningAbove) {
     EventDispatcher& events = EventDispatcher::Instance();
     for (const SpeedBoost& boost : kSpeedBoosts) {
-        if ((street::Account().*boost.timeLeft)() > boost.runningAbove) entity.AddBuffer(boost.buffer);
+        const double runningAbove = boost.isAdvert ? advertRunningAbove : 0;
+        if ((street::Account().*boost.timeLeft)() > runningAbove) entity.AddBuffer(boost.buffer);
         events.AddListener(boost.start, &entity, [&entity, id = boost.buffer] { entity.AddBuffer(id); });
         events.AddListener(boost.end, &entity, [&entity, id = boost.buffer] { entity.RemoveBuffer(id); });
     }

@@ -31,8 +31,9 @@ class ShopThreeTimesSpeedUp final : public HeldBuffer {};
 class ShopFiveTimesSpeedUp final : public HeldBuffer {};
 
 /// Gives the entity the buffers of the advert and shop speed boosts that are running now, and keeps them in step with
-/// those boosts for as long as it lives.
-void FollowSpeedBoosts(Entity& entity);
+/// those boosts for as long as it lives. A boost runs while any of it is left; the advert boost only while more than
+/// `advertRunningAbove` seconds of it are left.
+void FollowSpeedBoosts(Entity& entity, double advertRunningAbove = 0);
 
 /// The short burst after a speed upgrade. One that is running is not extended.
 void AddSpeedLevelBurst(Entity& entity);

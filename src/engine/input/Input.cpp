@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 
 namespace kerbside {
 namespace {
@@ -54,7 +55,10 @@ void Input::BeginFrame() {
 bool Input::Apply(const Event& event) {
     const auto touch = std::ranges::find(touches, event.fingerId, &Touch::fingerId);
     if (touch == touches.end()) {
-        if (event.phase != TouchPhase::Began) return true;
+        // A finger that lands on a bar beside the picture touches nothing, and its moves and lift find no touch. The
+        // wheel's fingers are played about the middle, however wide apart.
+        const bool isOffPicture = !IsPinchFinger(event.fingerId) && !Canvas::IsOnPicture(event.position);
+        if (event.phase != TouchPhase::Began || isOffPicture) return true;
         if (touches.empty() && !IsPinchFinger(event.fingerId)) pressed = pressedSinceStep = true;
         touches.push_back({event.fingerId, TouchPhase::Began, event.position});
         return true;

@@ -26,7 +26,9 @@ struct Touch {
 /// A letter or digit is its lower-case character: `Key{'m'}`.
 enum class Key : int { Backspace = 8, Enter = 13, Escape = 27, Delete = 127 };
 
-/// What the player is doing in this frame. The mouse's left button is finger 0, and its wheel a two-finger pinch.
+/// What the player is doing in this frame. The mouse's left button is finger 0, and its wheel a two-finger pinch. A
+/// finger that begins off the picture (Canvas::IsOnPicture), on a bar, is not seen at all; one that begins on it is
+/// followed anywhere.
 class Input final : public Object {
 public:
     /// In the order in which they began.

@@ -77,6 +77,11 @@ Vec2 Canvas::CanvasToScreen(Vec2 canvasPoint) {
     return canvasPoint * PixelsPerUnit() + Screen::Size() * 0.5f;
 }
 
+bool Canvas::IsOnPicture(Vec2 screenPoint) {
+    const Vec2 fromMiddle = glm::abs(ScreenToCanvas(screenPoint));
+    return fromMiddle.x <= Size().x / 2 && fromMiddle.y <= Size().y / 2;
+}
+
 Vec2 Canvas::WorldToCanvas(Vec3 point, const Camera& camera) {
     return ScreenToCanvas(camera.WorldToScreenPoint(point));
 }

@@ -26,6 +26,8 @@ public:
     static float PixelsPerUnit();
     static Vec2 ScreenToCanvas(Vec2 screenPoint);
     static Vec2 CanvasToScreen(Vec2 canvasPoint);
+    /// Whether a screen point lies on the picture, and not on a bar beside or above it.
+    static bool IsOnPicture(Vec2 screenPoint);
     /// Where the camera shows a point of the 3D world.
     static Vec2 WorldToCanvas(Vec3 point, const Camera& camera);
 

@@ -16,11 +16,7 @@ bool Succeeded(const FileResult& result) {
 
 /// The storage, with the writable resource folder made once in a run.
 Storage& Files() {
-    struct Prepared {
-        // A save can do without the folder, and whatever does need it reports its own failure.
-        Prepared() { (void)Storage::Get().MakeFolder(pPath); }
-    };
-    Global<Prepared>();
+    Prepare();
     return Storage::Get();
 }
 
@@ -45,6 +41,14 @@ bool CopyNewFile(const std::string& from, const std::string& to) {
 }
 
 }  // namespace
+
+void Prepare() {
+    struct Prepared {
+        // A save can do without the folder, and whatever does need it reports its own failure too.
+        Prepared() { Succeeded(Storage::Get().MakeFolder(pPath)); }
+    };
+    Global<Prepared>();
+}
 
 bool WriteString(std::string_view path, std::string_view content) {
     return Succeeded(Files().WriteAtomically(path, content));

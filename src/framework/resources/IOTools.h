@@ -9,8 +9,11 @@ namespace kerbside::IOTools {
 constexpr std::string_view PlatformFolderName = "android";
 constexpr std::string_view abSuffix = ".aab";
 constexpr std::string_view abSuffixWithoutPoint = "aab";
-/// The writable resource folder. The first use of any helper makes it.
+/// The writable resource folder. The first use of any helper, or the first Prepare, makes it.
 constexpr std::string_view pPath = "/ResEx/android";
+
+/// Makes the writable resource folder if it is missing, once in a run. A failure is logged and changes nothing else.
+void Prepare();
 
 /// Replaces the whole file, making its folder. After a failure, or a kill half way, the old file is still there.
 bool WriteString(std::string_view path, std::string_view content);

@@ -25,6 +25,8 @@ namespace {
 
 constexpr float kSiteSearchRadius = 3;
 constexpr std::string_view kTriggerSuffix = "_trigger";
+// A new truck takes the advert speed boost only above this many seconds left, as the city's load announces it.
+constexpr double kAdvertBoostNewTruckAbove = 1;
 
 template <class T>
 T* ComponentOf(const GameObject* object) {
@@ -77,7 +79,7 @@ void Player::OnConstructed() {
     data.onSpeedLvChanged.Add(this, &Player::CurCityData_onSpeedLvChanged);
     colliderForGarbage();
     colliderForGarbageActive();
-    FollowSpeedBoosts(*this);
+    FollowSpeedBoosts(*this, kAdvertBoostNewTruckAbove);
 }
 
 void Player::Destroy() {

@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/SaveFormat.h"
 #include "data/tables/GameDataManager.h"
+#include "engine/core/Globals.h"
 #include "engine/platform/MemoryStorage.h"
 #include "game/data/Mutations.h"
 #include "support/LogCapture.h"
@@ -145,6 +146,7 @@ TEST_F(Saves, WhicheverOperationFailsEachFileIsWhole) {
     GameData& game = LoadSamples();
     game.commonData.SetCurrentLevel(99);
     game.curCityData->SetDistanceTravelled(99);
+    archive.Save();  // The first also makes the resource folder.
     const int before = files.OperationCount();
     archive.Save();
     const int operations = files.OperationCount() - before;
@@ -172,7 +174,8 @@ TEST_F(Saves, WhatTheFolderRefusesIsReadAsTheGameLeftItUntilASaveGetsThrough) {
     game.curCityData->SetCoinRewardedAfterFinish(false);
     files.SetFull(true);
     archive.Save();
-    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Cannot save"), HasSubstr("Cannot save")));
+    EXPECT_THAT(log.errors,
+                ElementsAre(HasSubstr("ResEx/android"), HasSubstr("Cannot save"), HasSubstr("Cannot save")));
     EXPECT_EQ(*files.Read(kAccountPath), kAccount);
     EXPECT_EQ(*files.Read(kCityPath), kCity);
     EXPECT_EQ(archive.GetCommonData().CurrentLevel(), 99);
@@ -195,6 +198,37 @@ TEST_F(Saves, TheAccountIsSavedEvenFromACityThatIsNotInTheTable) {
     archive.Save();
     EXPECT_THAT(files.List("Archive"), ElementsAre(testing::Field(&Storage::Entry::name, "CommonData.txt")));
     EXPECT_NO_THROW(SaveFormat::ReadAccount(*files.Read(kAccountPath)));
+}
+
+TEST(SaveFolder, TheFirstSaveMakesAnEmptyResourceFolderAndIsWrittenWithoutIt) {
+    const struct {
+        const char* fileBefore;  // Already in the persistent folder.
+        bool isMade;
+        std::vector<std::string> held;
+        size_t errors;
+    } cases[] = {
+        {nullptr, true, {}, 0},
+        {"ResEx/android/kept", true, {"kept"}, 0},
+        {"ResEx", false, {}, 1},  // A file in the way.
+    };
+    for (const auto& each : cases) {
+        ResetGlobals();
+        MemoryStorage& files = MemoryStorage::Get();
+        if (each.fileBefore) {
+            ASSERT_TRUE(files.WriteAtomically(each.fileBefore, "before"));
+        }
+        LogCapture log;
+        Archive::Instance().SaveCommonData();
+        Archive::Instance().SaveCommonData();
+
+        std::vector<std::string> held;
+        for (const Storage::Entry& entry : files.List("ResEx/android")) held.push_back(entry.name);
+        EXPECT_EQ(files.IsFolder("ResEx/android"), each.isMade) << each.fileBefore;
+        EXPECT_EQ(held, each.held) << each.fileBefore;
+        EXPECT_EQ(log.errors.size(), each.errors) << each.fileBefore;
+        EXPECT_THAT(log.errors, testing::Each(HasSubstr("ResEx/android")));
+        EXPECT_TRUE(files.IsFile(kAccountPath)) << each.fileBefore;
+    }
 }
 
 TEST(SaveFormat, ANewGameIsWrittenInTheSameValueForms) {

@@ -31,6 +31,17 @@ TEST_F(Cleaners, SpeedCombinesBoostsUnderTheCap) {
     }
 }
 
+TEST_F(Cleaners, ANewOneTakesTheAdvertBoostWhileAnyOfItIsLeft) {
+    const struct {
+        double secondsLeft;
+        bool isBoosted;
+    } cases[] = {{0, false}, {0.001, true}, {0.5, true}, {3, true}, {1800, true}};
+    for (const auto& each : cases) {
+        street::Account().SetADSpeedingLeftTime(each.secondsLeft);
+        EXPECT_EQ(AddCleaner().GetBuffer(BufferID::ADSpeedUp) != nullptr, each.isBoosted) << each.secondsLeft;
+    }
+}
+
 TEST_F(Cleaners, TapsUpgradesAndShopBoostsComeAndGo) {
     AddPiece("bag", {90, 0, 0});
     Pieces().Init(city);

@@ -4,10 +4,13 @@
 
 #include <fmt/core.h>
 
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "framework/windows/WindowManager.h"
+#include "game/camera/CameraManager.h"
 #include "playtest/Controls.h"
 #include "playtest/Session.h"
 #include "windows/main/MainWindow.h"
@@ -146,6 +149,49 @@ TEST_F(UnderTheShop, NoTapReachesTheMainWindowWhileTheShopSlidesInOrAway) {
             game.Wait(0.5);
         }
         for (const PopUp& popUp : kPopUps) ASSERT_FALSE(WindowManager::Instance().IsWindowOpen(popUp.name));
+    }
+}
+
+// In a window of another shape than the picture's, the bars beside or above it are no part of the game.
+TEST(Bars, ATouchOrDragThatBeginsOnOneReachesNothingEvenBehindAPopUp) {
+    const struct {
+        int width, height;
+        Vec2 onBar;
+    } cases[] = {{1600, 960, {100, 480}}, {540, 1400, {270, 30}}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", each.width, each.height));
+        playtest::Session game{{.width = each.width, .height = each.height, .tutorialDone = true}};
+        const CameraManager& camera = CameraManager::Instance();
+        ASSERT_TRUE(game.WaitUntil([&] { return camera.isControl && MainWindow::Find(); }, 10));
+        const Vec2 middle = Screen::Size() / 2.0f, aside{150, 0};
+        const auto turnsTheCamera = [&](Vec2 from, Vec2 to) {
+            const float before = camera.currentRotateAngleXZ;
+            game.Drag(from, to, 0.3);
+            return camera.currentRotateAngleXZ != before;
+        };
+        const auto isTouchSeen = [&](Vec2 point) {
+            Input::Press(0, point);
+            game.Step();
+            const bool seen = Input::TouchCount() > 0 || Input::PointerPressed();
+            Input::Release(0);
+            game.Step(2);
+            return seen;
+        };
+
+        game.Run("tap MainWindow/LimitShopBtn");
+        game.Wait(1);
+        ASSERT_TRUE(WindowManager::Instance().IsWindowOpen("ShopWindow"));
+        EXPECT_FALSE(turnsTheCamera(each.onBar, each.onBar + aside));
+        EXPECT_FALSE(isTouchSeen(each.onBar));
+        EXPECT_TRUE(isTouchSeen(middle));
+        game.Run("tap ShopWindow/CloseBtn");
+        game.Wait(1);
+        ASSERT_FALSE(WindowManager::Instance().IsWindowOpen("ShopWindow"));
+
+        EXPECT_FALSE(turnsTheCamera(each.onBar, each.onBar + aside));
+        EXPECT_TRUE(turnsTheCamera(middle, middle + aside));
+        game.Wait(2);                                             // The flick dies away.
+        EXPECT_TRUE(turnsTheCamera(middle, each.onBar + aside));  // Out onto the bar, and on.
     }
 }
 
