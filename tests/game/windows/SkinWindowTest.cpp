@@ -10,11 +10,13 @@
 #include "framework/events/EventManager.h"
 #include "framework/windows/WindowManager.h"
 #include "game/CityScreen.h"
+#include "game/GameCenter.h"
 #include "minigames/slots/SlotData.h"
 #include "playtest/Controls.h"
 #include "playtest/Session.h"
 #include "simulation/cleaner/Cleaner.h"
 #include "simulation/cleaner/CleanerManager.h"
+#include "sites/truck/Player.h"
 #include "windows/main/MainWindow.h"
 
 namespace kerbside {
@@ -187,6 +189,34 @@ TEST(Skins, TheSkinWonPopUpHandsBackItsResultAndKeepsThePauseBeneath) {
         EXPECT_EQ(handedBack, each.fromSlots ? std::vector<int>{3} : std::vector<int>{});
         EXPECT_EQ(Time::Scale(), 0);
     }
+}
+
+/// Whether the city's truck was made from that model.
+bool CityTruckIs(std::string_view modelPath) {
+    const Player* truck = GameCenter::Instance().player.Get();
+    return truck && truck->obj && truck->obj->Name().starts_with(modelPath.substr(modelPath.rfind('/') + 1));
+}
+
+// Closing the window on a new truck reloads the city with it, and the reload's save keeps it for the next start.
+TEST(Skins, AChosenTruckDrivesTheReloadedCityAndOutlivesAKill) {
+    playtest::Session game{{.tutorialDone = true}};
+    AwaitCity(game);
+    constexpr int kRocket = 5;
+    const t_carBean& rocket = *BeanManager::Instance().GetCarBean(kRocket);
+    const std::string model = rocket.m_modelPath;
+    ASSERT_FALSE(CityTruckIs(model));
+    Account().UnlockSkin(rocket.m_icon);
+    OpenSkins(game);
+    game.Run("tap SkinWindow/CarsBtn\nwait .1\ntap SkinWindow/CarItemList/Item5\nwait .1\ntap SkinWindow/GetBtn");
+    game.Run("wait .1\ntap SkinWindow/CloseBtn");
+    AwaitCity(game);
+    EXPECT_TRUE(CityTruckIs(model));
+
+    game.Kill();  // Nothing has saved since the reload.
+    game.Restart();
+    AwaitCity(game);
+    EXPECT_EQ(Account().CarId(), kRocket);
+    EXPECT_TRUE(CityTruckIs(model));
 }
 
 // A saved skin that the tables no longer hold must not leave the city without cleaners. The skins window shows the
