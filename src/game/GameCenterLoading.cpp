@@ -160,8 +160,11 @@ void GameCenter::loadRoadPath() {
 }
 
 bool GameCenter::loadCar() {
-    const int carId = CurrentCityRow()->m_defaultCarId;
-    const t_carBean* car = BeanManager::Instance().GetCarBean(carId);
+    // The truck chosen in the skins window, or the city's own while the chosen one has no row.
+    const BeanManager& beans = BeanManager::Instance();
+    const int chosen = GameData::Instance().commonData.CarId();
+    const int carId = beans.GetCarBean(chosen) ? chosen : CurrentCityRow()->m_defaultCarId;
+    const t_carBean* car = beans.GetCarBean(carId);
     GameObject* model = car ? ResHelper::Instance().LoadModel(car->m_modelPath) : nullptr;
     if (!model) {
         log::Error("The city's truck, {}, cannot be loaded", carId);

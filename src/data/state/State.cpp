@@ -51,7 +51,8 @@ void CommonData::AddDiamonds(int amount) {
 }
 
 void CommonData::SetCarId(int value) {
-    AnnounceThenStore(GameData::Instance().onCarIdChanged, dataSource.carId, value);
+    // Stored first: the change reloads the city, and the reload's save must hold the new truck.
+    if (std::exchange(dataSource.carId, value) != value) GameData::Instance().onCarIdChanged(value);
 }
 
 void CommonData::SetNormalCleanerId(int value) {

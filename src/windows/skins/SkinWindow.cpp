@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/BeanManager.h"
@@ -30,6 +31,9 @@ constexpr std::string_view kTabOn = "Img-yeqian1", kTabOff = "Img-yeqian2";
 constexpr int kFirstSkin = 1;
 constexpr float kCleanerGridPadding = 10, kTruckGridPadding = 50;
 constexpr Color kUseColor = Color::FromHex(0x5fcb4f), kGetColor = Color::FromHex(0xffc83d);
+// The preview camera at the design's shape.
+constexpr Vec2 kDesignSize{1080, 1920};
+constexpr float kFieldOfView = 30, kOrthographicSize = 0.06f, kNearClip = 0.3f;
 
 const Sprite* SkinSprite(std::string_view name) {
     return ResHelper::Instance().LoadSpriteFromAtlas(kAtlas, name);
@@ -263,18 +267,13 @@ void SkinWindow::Init(std::string_view windowName) {
     Window::Init(windowName);
     // The preview is drawn over the interface, and so over this window.
     if (ui_Camera->Depth() <= Canvas::kDepth) ui_Camera->SetDepth(Canvas::kDepth + 1);
-    MainCameraAdjust();
+    MainCameraAdjust(*ui_Camera, Vec2(Screen::Size()));
 }
 
 void SkinWindow::Show(std::string_view layerName, const Payload& datas) {
     Window::Show(layerName, datas);
     isGetNewSkin = datas.Size() > 0 && datas[0].AsBool();
     RefreshUI();
-}
-
-void SkinWindow::Update() {
-    Window::Update();
-    MainCameraAdjust();
 }
 
 void SkinWindow::RefreshUI() {
@@ -389,17 +388,15 @@ void SkinWindow::OnCloseButtonClick() {
     Dispatch(AnalyticsEventID::Skin_BtnClick_Close, {carId, cleanerId});
 }
 
-void SkinWindow::MainCameraAdjust() {
-    if (!ui_ModelArea || !ui_Camera) return;
-    const std::array<Vec3, 4> corners = ui_ModelArea->WorldCorners();
-    Rect area{Vec2(corners[0]), Vec2(corners[0])};
-    for (const Vec3& corner : corners) {
-        area.min = glm::min(area.min, Vec2(corner));
-        area.max = glm::max(area.max, Vec2(corner));
+void SkinWindow::MainCameraAdjust(Camera& camera, Vec2 screenSize) {
+    if (screenSize.x <= 0 || screenSize.y <= 0) return;
+    const float stretch = (kDesignSize.x / kDesignSize.y) / (screenSize.x / screenSize.y);
+    if (camera.IsOrthographic()) {
+        camera.SetOrthographicSize(kOrthographicSize);
+        camera.SetNearClip(std::min(kNearClip, kNearClip / stretch));
+    } else {
+        camera.SetFieldOfView(std::max(kFieldOfView, kFieldOfView * stretch));
     }
-    const Vec2 screen = Vec2(Screen::Size());
-    if (screen.x <= 0 || screen.y <= 0) return;
-    ui_Camera->SetViewport({Canvas::CanvasToScreen(area.min) / screen, Canvas::CanvasToScreen(area.max) / screen});
 }
 
 KERBSIDE_COMPONENT(SkinItem);

@@ -97,7 +97,6 @@ public:
     void RemoveUIEventListener() override;
     void Init(std::string_view windowName) override;
     void Show(std::string_view layerName, const Payload& datas) override;
-    void Update() override;
 
     void OnCloseButtonClick();
     void OnGetButtonClick();
@@ -109,6 +108,9 @@ public:
     static int KnownCarId(int id);
     /// The cell index of a skin: its id less one, and the last cell for the daily bonus's cleaner.
     static int CellIndexOf(SkinItemType type, int id);
+    /// Fits the preview camera, which sees the whole screen, to the screen's shape against the 1080 x 1920 design: a
+    /// perspective camera widens its view on a taller screen, so that the stand keeps its width and its place.
+    static void MainCameraAdjust(Camera& camera, Vec2 screenSize);
 
     SkinItemType _currentType = SkinItemType::Cleaner;
     int _currentId = -1, _currentCarId = -1;
@@ -119,8 +121,6 @@ private:
     void OnSkinItemClick(const Value& payload);
     void RefreshProgress(int id);
     void ShowTab(SkinItemType type);
-    /// Puts the preview camera's picture over the preview's place on the card.
-    void MainCameraAdjust();
 
     bool isGetNewSkin = false;
 
@@ -135,7 +135,6 @@ private:
     Ui<SkinListControl> ui_CarItemList{this, "CarItemList"};
     Ui<SkinModels> ui_Models{this, "Models"};
     Ui<Camera> ui_Camera{this, "Camera"};
-    Ui<RectTransform> ui_ModelArea{this, "ModelArea"};
     Ui<Text> ui_TitleText{this, "TitleText"};
     Ui<Text> ui_CleanerText{this, "CleanerText"};
     Ui<Text> ui_CarText{this, "CarText"};

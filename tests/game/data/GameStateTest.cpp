@@ -44,7 +44,7 @@ protected:
     LogCapture log;
 };
 
-TEST_F(GameState, ListenersHearOfChangesOnlyAndAllButOneBeforeTheStore) {
+TEST_F(GameState, ListenersHearOfChangesOnlyAndAllButTwoBeforeTheStore) {
     BigCityData& world = game.CurrentWorld();
     const auto check = [this](Signal<int>& signal, auto& record, auto get, auto set, bool storedFirst) {
         const int before = (record.*get)();
@@ -57,7 +57,7 @@ TEST_F(GameState, ListenersHearOfChangesOnlyAndAllButOneBeforeTheStore) {
         signal.Clear();
     };
     check(game.onDiamondCountChanged, account, &CommonData::DiamondCount, &CommonData::SetDiamondCount, false);
-    check(game.onCarIdChanged, account, &CommonData::CarId, &CommonData::SetCarId, false);
+    check(game.onCarIdChanged, account, &CommonData::CarId, &CommonData::SetCarId, true);
     check(game.onNormalCleanerIdChanged, account, &CommonData::NormalCleanerId, &CommonData::SetNormalCleanerId, false);
     check(game.onCoinCountChanged, world, &BigCityData::CoinCount, &BigCityData::SetCoinCount, false);
     check(game.onEarningLvChanged, world, &BigCityData::EarningLv, &BigCityData::SetEarningLv, false);

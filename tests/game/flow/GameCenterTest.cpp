@@ -271,18 +271,33 @@ TEST_F(Towns, ReleasingTheTruckDoesNotDriveItOffItsSite) {
     EXPECT_EQ(game.player->followPath()->speed, 0);
 }
 
-TEST_F(Towns, ATruckHasTheCitysModelTheChosenTrucksSpeedsAndTheSpeedUpsThatAreRunning) {
+// The chosen truck drives the city, and the city's own stands in for a truck that the table no longer holds.
+TEST_F(Towns, ATruckHasTheChosenTrucksModelAndSpeedsAndTheSpeedUpsThatAreRunning) {
     GameDataManager::Instance().t_carContainer.Add(
         {.m_t_id = 2, .m_modelPath = "Van", .m_baseMultySpeed = 1, .m_maxSpeed = 50, .m_carDashSpeed = 40});
-    account.SetCarId(2);
+    Resources::AddModel("Van", [](GameObject& van) {
+        AddPoint(van, "ObsTrigger").AddComponent<BoxCollider>();
+        AddPoint(van, "cameraLook");
+        AddPoint(van, "sliding door");
+    });
+    const struct {
+        int chosen;
+        bool isVan;
+        float dash;  // The speeds of a truck without a row are the first truck's.
+    } cases[] = {{2, true, 40}, {9, false, 15}};
     account.SetShopThreeTimesSpeedLeftTime(100);
     game.StartGame();
-    ASSERT_TRUE(RunUntilTruckIs(StateType::PlayerMove));
-    RunFrames(1);
-    EXPECT_TRUE(game.player->obj->Find("cameraLook"));  // The city's truck: there is no model "Van".
-    EXPECT_TRUE(game.player->GetBuffer(BufferID::ShopThreeTimesSpeed));
-    EXPECT_FALSE(game.player->GetBuffer(BufferID::ShopDoubleSpeed));
-    EXPECT_EQ(game.player->followPath()->speed, 40);  // Nothing to collect, so it dashes.
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.chosen);
+        account.DataSource().carId = each.chosen;
+        game.JumpCity(account.CurCityId(), false);
+        ASSERT_TRUE(RunUntilTruckIs(StateType::PlayerMove));
+        RunFrames(1);
+        EXPECT_EQ(game.player->obj->Find("sliding door") != nullptr, each.isVan);
+        EXPECT_TRUE(game.player->GetBuffer(BufferID::ShopThreeTimesSpeed));
+        EXPECT_FALSE(game.player->GetBuffer(BufferID::ShopDoubleSpeed));
+        EXPECT_EQ(game.player->followPath()->speed, each.dash);  // Nothing to collect, so it dashes.
+    }
 }
 
 TEST_F(Towns, ANewTruckTakesTheAdvertBoostOnlyWithMoreThanASecondLeft) {

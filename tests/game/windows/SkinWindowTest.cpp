@@ -2,20 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "data/BeanManager.h"
 #include "data/GameData.h"
+#include "data/tables/GameDataManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/events/EventManager.h"
 #include "framework/windows/WindowManager.h"
 #include "game/CityScreen.h"
+#include "game/GameCenter.h"
 #include "minigames/slots/SlotData.h"
 #include "playtest/Controls.h"
 #include "playtest/Session.h"
 #include "simulation/cleaner/Cleaner.h"
 #include "simulation/cleaner/CleanerManager.h"
+#include "sites/truck/Player.h"
 #include "windows/main/MainWindow.h"
+#include "windows/skins/SkinWindow.h"
 
 namespace kerbside {
 namespace {
@@ -186,6 +195,119 @@ TEST(Skins, TheSkinWonPopUpHandsBackItsResultAndKeepsThePauseBeneath) {
         EXPECT_FALSE(WindowManager::Instance().IsWindowOpen("SkinCollectWindow"));
         EXPECT_EQ(handedBack, each.fromSlots ? std::vector<int>{3} : std::vector<int>{});
         EXPECT_EQ(Time::Scale(), 0);
+    }
+}
+
+/// Whether the city's truck was made from that model.
+bool CityTruckIs(std::string_view modelPath) {
+    const Player* truck = GameCenter::Instance().player.Get();
+    return truck && truck->obj && truck->obj->Name().starts_with(modelPath.substr(modelPath.rfind('/') + 1));
+}
+
+// Closing the window on a new truck reloads the city with it, and the reload's save keeps it for the next start.
+TEST(Skins, AChosenTruckDrivesTheReloadedCityAndOutlivesAKill) {
+    playtest::Session game{{.tutorialDone = true}};
+    AwaitCity(game);
+    constexpr int kRocket = 5;
+    const t_carBean& rocket = *BeanManager::Instance().GetCarBean(kRocket);
+    const std::string model = rocket.m_modelPath;
+    ASSERT_FALSE(CityTruckIs(model));
+    Account().UnlockSkin(rocket.m_icon);
+    OpenSkins(game);
+    game.Run("tap SkinWindow/CarsBtn\nwait .1\ntap SkinWindow/CarItemList/Item5\nwait .1\ntap SkinWindow/GetBtn");
+    game.Run("wait .1\ntap SkinWindow/CloseBtn");
+    AwaitCity(game);
+    EXPECT_TRUE(CityTruckIs(model));
+
+    game.Kill();  // Nothing has saved since the reload.
+    game.Restart();
+    AwaitCity(game);
+    EXPECT_EQ(Account().CarId(), kRocket);
+    EXPECT_TRUE(CityTruckIs(model));
+}
+
+// Against the 1080 x 1920 design, a taller screen widens a perspective view and brings an orthographic near plane
+// closer; a wider one changes neither.
+TEST(Skins, ThePreviewCameraFitsTheScreensShape) {
+    const struct {
+        Vec2 screen;
+        float fieldOfView, nearClip;
+    } cases[] = {
+        {{1080, 1920}, 30, .3f},                   // 9:16
+        {{540, 1260}, 39.375f, .3f / 1.3125f},     // 9:21
+        {{1080, 2340}, 36.5625f, .3f / 1.21875f},  // 9:19.5
+        {{1536, 2048}, 30, .3f},                   // 3:4
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", each.screen.x, each.screen.y));
+        auto& perspective = GameObject::Create("perspective").AddComponent<Camera>();
+        perspective.SetNearClip(.5f);
+        SkinWindow::MainCameraAdjust(perspective, each.screen);
+        EXPECT_FLOAT_EQ(perspective.FieldOfView(), each.fieldOfView);
+        EXPECT_FLOAT_EQ(perspective.NearClip(), .5f);
+
+        auto& orthographic = GameObject::Create("orthographic").AddComponent<Camera>();
+        orthographic.SetOrthographic(true);
+        SkinWindow::MainCameraAdjust(orthographic, each.screen);
+        EXPECT_FLOAT_EQ(orthographic.OrthographicSize(), .06f);
+        EXPECT_FLOAT_EQ(orthographic.NearClip(), each.nearClip);
+        EXPECT_FLOAT_EQ(orthographic.FieldOfView(), 58);
+    }
+}
+
+const Camera& PreviewCamera() {
+    return *playtest::ActiveControl("SkinWindow/Stage/Camera").GetComponent<Camera>();
+}
+
+/// Where the window's camera draws the skin on the stand: the box round it, in canvas units.
+Rect PreviewOnCanvas() {
+    const Camera& camera = PreviewCamera();
+    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const MeshRenderer* mesh :
+         playtest::ActiveControl("SkinWindow/Stage/Models/Cylinder").GetComponentsInChildren<MeshRenderer>()) {
+        const Bounds box = mesh->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z};
+            const Vec2 at = Canvas::WorldToCanvas(point, camera);
+            seen.min = glm::min(seen.min, at);
+            seen.max = glm::max(seen.max, at);
+        }
+    }
+    return seen;
+}
+
+// From 9:16 to 9:21 every truck, turned any way on its stand, is drawn whole over the preview's place on the card,
+// and the stand stands in the middle of it.
+TEST(Skins, EveryTruckFitsThePreviewOnScreensFromNineBySixteenToNineByTwentyOne) {
+    for (const int height : {960, 1260}) {
+        SCOPED_TRACE(height);
+        playtest::Session game{{.height = height, .tutorialDone = true}};
+        AwaitCity(game);
+        OpenSkins(game);
+        game.Run("tap SkinWindow/CarsBtn\nwait .1");
+        const std::array<Vec3, 4> corners =
+            playtest::ActiveControl("SkinWindow/ModelArea").GetComponent<RectTransform>()->WorldCorners();
+        Rect area{Vec2(corners[0]), Vec2(corners[0])};
+        for (const Vec3& corner : corners) {
+            area.min = glm::min(area.min, Vec2(corner));
+            area.max = glm::max(area.max, Vec2(corner));
+        }
+        GameObject& stand = playtest::ActiveControl("SkinWindow/Stage/Models/Cylinder");
+        const Camera& camera = PreviewCamera();
+        for (const t_carBean* truck : GameDataManager::Instance().t_carContainer.getList()) {
+            game.Run(fmt::format("tap SkinWindow/CarItemList/Item{}\nwait .1", truck->m_t_id));
+            for (const float turn : {0, 45, 90}) {
+                SCOPED_TRACE(fmt::format("{}, turned {}", truck->m_modelPath, turn));
+                stand.SetLocalEulerAngles({0, turn, 0});
+                const Rect seen = PreviewOnCanvas();
+                EXPECT_GE(seen.min.x, area.min.x);
+                EXPECT_GE(seen.min.y, area.min.y);
+                EXPECT_LE(seen.max.x, area.max.x);
+                EXPECT_LE(seen.max.y, area.max.y);
+            }
+        }
+        EXPECT_NEAR(Canvas::WorldToCanvas(stand.Position(), camera).x, area.Centre().x, 1);
     }
 }
 
