@@ -95,11 +95,13 @@ const Upgrade* CheapestUpgrade() {
     return cheapest;
 }
 
-/// Where a finger would touch the first sleeping cleaner.
+/// Where a finger would touch the first sleeping cleaner, while he is on the picture.
 std::optional<Vec2> SleeperOnScreen() {
     const Cleaner* sleeper = CleanerManager::Instance().GetSleepingCharacter();
     if (!sleeper || !Camera::Main()) return std::nullopt;
-    return Vec2(Camera::Main()->WorldToScreenPoint(sleeper->obj->Position() + kUp * 0.6f));
+    const Vec3 point = Camera::Main()->WorldToScreenPoint(sleeper->obj->Position() + kUp * 0.6f);
+    if (point.z <= 0 || !Canvas::IsOnPicture(Vec2(point))) return std::nullopt;
+    return Vec2(point);
 }
 
 int TimesFinished(int worldId) {

@@ -97,7 +97,7 @@ std::optional<Vec2> SceneThiefManager::WhereToTap() const {
     if (!IsShown() || !camera) return std::nullopt;
     const Vec3 point = camera->WorldToScreenPoint(thief->Position() + kUp * kTapHeight);
     const Vec2 screen{point.x, point.y};
-    if (point.z <= 0) return std::nullopt;
+    if (point.z <= 0 || !Canvas::IsOnPicture(screen)) return std::nullopt;
     const Collider* target = TapTarget(screen);
     if (!target || &target->Owner() != thief.Get()) return std::nullopt;
     return screen;

@@ -43,7 +43,7 @@ public:
     /// What a tap at the screen point reaches: the first collider on its ray, past the city's unseen volumes. Null
     /// when a control takes the tap.
     static Collider* TapTarget(Vec2 screenPoint);
-    /// The screen point at which a finger would reach the thief, while nothing covers him.
+    /// The screen point at which a finger would reach the thief, while he is on the picture and nothing covers him.
     std::optional<Vec2> WhereToTap() const;
 
     float mslowMoveTime = 14;  // Seconds of the stroll along the slow route,
